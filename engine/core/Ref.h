@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <typeinfo>
+
+namespace engine {
+
+/// Thrown when an empty or dead reference is used; the engine catches it at every hook, message,
+/// delayed call, sequence step and UI binding, logs it and goes on with the next call.
+class MissingReference : public std::runtime_error {
+  public:
+    explicit MissingReference(const std::string& what) : std::runtime_error(what) {}
+};
+
+/// Readable name of a type: its registered component name, else the C++ name.
+std::string typeNameOf(const std::type_info& type);
+
+/// Weak handle to a scene object, transform or component: tests false once the target is
+/// destroyed (or was never set); using it then throws MissingReference naming what is missing.
+template <class T>
+class Ref {
+  public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    /// Handle to a live target (T must be GameObject, Transform or a component).
+    Ref(T* target) {
+        if (target)
+            ptr_ = std::shared_ptr<T>(target->selfShared(), target);
+    }
+    template <class U>
+    Ref(const Ref<U>& other) : ptr_(other.weak()) {}
+
+    /// True while the target lives.
+    explicit operator bool() const { return !ptr_.expired(); }
+    /// The target, or null when missing.
+    T* get() const { return ptr_.lock().get(); }
+    /// The target; throws MissingReference when missing.
+    T* operator->() const { return require(); }
+    /// The target; throws MissingReference when missing.
+    T& operator*() const { return *require(); }
+    /// True when a target was set at some time (it may have died since).
+    bool wasAssigned() const {
+        std::weak_ptr<T> empty;
+        return ptr_.owner_before(empty) || empty.owner_before(ptr_);
+    }
+    /// The underlying weak pointer.
+    const std::weak_ptr<T>& weak() const { return ptr_; }
+    bool operator==(const Ref& other) const { return get() == other.get(); }
+    bool operator==(const T* other) const { return get() == other; }
+
+  private:
+    T* require() const {
+        T* target = get();
+        if (!target) {
+            throw MissingReference(wasAssigned()
+                                       ? "MissingReference: the " + typeNameOf(typeid(T)) +
+                                             " has been destroyed but is still being accessed"
+                                       : "UnassignedReference: a " + typeNameOf(typeid(T)) +
+                                             " reference has not been assigned");
+        }
+        return target;
+    }
+    std::weak_ptr<T> ptr_;
+};
+
+/// Throws MissingReference with a message naming what is missing when target is null.
+template <class T>
+T* require(T* target, const std::string& what) {
+    if (!target)
+        throw MissingReference("MissingReference: " + what);
+    return target;
+}
+
+}  // namespace engine

@@ -1,0 +1,295 @@
+#include "engine/store/SettingsStore.h"
+
+#include <sqlite3.h>
+
+#include <climits>
+#include <cstdio>
+#include <utility>
+
+#include "engine/store/SettingsFile.h"
+
+namespace engine {
+namespace {
+
+void reportError(const std::string& text) {
+    std::fprintf(stderr, "error: %s\n", text.c_str());
+}
+
+bool isDamage(int code) {
+    code &= 0xff;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+// Resets a cached statement when the operation using it ends, however it ends.
+class StatementUse {
+  public:
+    explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
+    ~StatementUse() {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+    StatementUse(const StatementUse&) = delete;
+    StatementUse& operator=(const StatementUse&) = delete;
+
+  private:
+    sqlite3_stmt* statement_;
+};
+
+void bindText(sqlite3_stmt* statement, int index, const std::string& text) {
+    sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+// The value of a column: an int, or a string; anything else (a foreign row) is no value.
+std::optional<SettingsStore::Value> columnValue(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER: {
+            const sqlite3_int64 number = sqlite3_column_int64(statement, column);
+            if (number < INT_MIN || number > INT_MAX)
+                return std::nullopt;
+            return SettingsStore::Value(static_cast<int>(number));
+        }
+        case SQLITE_TEXT: {
+            const auto* text =
+                reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            return SettingsStore::Value(std::string(text, sqlite3_column_bytes(statement, column)));
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+// Runs sql to its end and returns the first column of every row as text.
+int execute(sqlite3* db, const char* sql, std::vector<std::string>& rows) {
+    sqlite3_stmt* raw = nullptr;
+    int code = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+    if (code != SQLITE_OK)
+        return code;
+    while ((code = sqlite3_step(raw)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
+        rows.emplace_back(text ? text : "");
+    }
+    sqlite3_finalize(raw);
+    return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+std::string describe(sqlite3* db, int code) {
+    std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+    return message.empty() ? sqlite3_errstr(code) : message;
+}
+
+// Sets the connection up for the store: durable WAL commits for a file, the table, and a check
+// that the file is sound. Returns the failing result code with its message, or SQLITE_OK.
+int prepareConnection(sqlite3* db, bool inFile, std::string& problem) {
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, 5000);
+    std::vector<std::string> rows;
+    int code = SQLITE_OK;
+    if (inFile) {
+        code = execute(db, "PRAGMA journal_mode=WAL", rows);
+        if (code == SQLITE_OK && (rows.size() != 1 || rows[0] != "wal")) {
+            problem = "the write-ahead journal cannot be used";
+            return SQLITE_CANTOPEN;
+        }
+        if (code == SQLITE_OK)
+            code = execute(db, "PRAGMA synchronous=FULL", rows);
+        rows.clear();
+        if (code == SQLITE_OK)
+            code = execute(db, "PRAGMA quick_check", rows);
+        if (code == SQLITE_OK && (rows.size() != 1 || rows[0] != "ok")) {
+            problem = rows.empty() ? "integrity check failed" : rows[0];
+            return SQLITE_CORRUPT;
+        }
+    }
+    if (code == SQLITE_OK) {
+        code = execute(db,
+                       "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, "
+                       "value NOT NULL) WITHOUT ROWID",
+                       rows);
+    }
+    if (code != SQLITE_OK)
+        problem = describe(db, code);
+    return code;
+}
+
+}  // namespace
+
+void SettingsStore::StatementDeleter::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+SettingsStore::SettingsStore(sqlite3* db, std::string path) : db_(db), path_(std::move(path)) {}
+
+SettingsStore::~SettingsStore() {
+    select_.reset();
+    upsert_.reset();
+    remove_.reset();
+    list_.reset();
+    sqlite3_close(db_);
+}
+
+// Opens the database at path (empty: in memory). On failure returns null, says why in problem
+// and sets damaged when the file itself is broken (as opposed to unreachable or locked).
+std::unique_ptr<SettingsStore> SettingsStore::open(const std::string& path, std::string& problem,
+                                                   bool& damaged) {
+    const bool inFile = !path.empty();
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX |
+                      (inFile ? 0 : SQLITE_OPEN_MEMORY);
+    int code = sqlite3_open_v2(inFile ? path.c_str() : ":memory:", &db, flags, nullptr);
+    if (code == SQLITE_OK) {
+        code = prepareConnection(db, inFile, problem);
+    } else {
+        problem = describe(db, code);
+    }
+    std::unique_ptr<SettingsStore> store;
+    if (code == SQLITE_OK) {
+        store.reset(new SettingsStore(db, path));
+        const std::pair<Statement*, const char*> statements[] = {
+            {&store->select_, "SELECT value FROM settings WHERE key = ?1"},
+            {&store->upsert_, "INSERT OR REPLACE INTO settings (key, value) VALUES (?1, ?2)"},
+            {&store->remove_, "DELETE FROM settings WHERE key = ?1"},
+            {&store->list_, "SELECT key, value FROM settings ORDER BY key"},
+        };
+        for (const auto& [statement, sql] : statements) {
+            sqlite3_stmt* raw = nullptr;
+            if (code == SQLITE_OK)
+                code = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+            statement->reset(raw);
+        }
+        if (code == SQLITE_OK)
+            return store;
+        problem = describe(db, code);
+        store.reset();  // closes db
+    } else {
+        sqlite3_close(db);
+    }
+    damaged = isDamage(code);
+    return nullptr;
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::openInMemory() {
+    std::string problem;
+    bool damaged = false;
+    auto store = open("", problem, damaged);
+    if (!store)
+        reportError("Settings store: cannot open an in-memory store: " + problem);
+    return store;
+}
+
+std::unique_ptr<SettingsStore> SettingsStore::openInDirectory(const std::string& dir) {
+    const std::string path = SettingsFile::pathIn(dir);
+    std::string problem = SettingsFile::prepare(dir);
+    if (problem.empty()) {
+        bool damaged = false;
+        auto store = open(path, problem, damaged);
+        if (store)
+            return store;
+        if (damaged) {
+            std::string aside;
+            const std::string setAsideProblem = SettingsFile::setAside(path, aside);
+            if (setAsideProblem.empty()) {
+                reportError("Settings store: \"" + path + "\" is damaged (" + problem +
+                            "); it was kept as \"" + aside + "\" and the settings start empty");
+                problem = SettingsFile::prepare(dir);
+                if (problem.empty())
+                    store = open(path, problem, damaged);
+                if (store)
+                    return store;
+            } else {
+                problem += "; it is damaged and could not be set aside: " + setAsideProblem;
+            }
+        }
+    }
+    reportError("Settings store: cannot use \"" + path + "\" (" + problem +
+                "); settings are kept in memory for this run and will not be saved");
+    return openInMemory();
+}
+
+std::string SettingsStore::defaultDirectory() {
+    return SettingsFile::defaultDirectory();
+}
+
+int SettingsStore::getInt(const std::string& key, int fallback) const {
+    const auto value = read(key);
+    const int* number = value ? std::get_if<int>(&*value) : nullptr;
+    return number ? *number : fallback;
+}
+
+std::string SettingsStore::getString(const std::string& key, const std::string& fallback) const {
+    const auto value = read(key);
+    const std::string* text = value ? std::get_if<std::string>(&*value) : nullptr;
+    return text ? *text : fallback;
+}
+
+bool SettingsStore::hasKey(const std::string& key) const {
+    return read(key).has_value();
+}
+
+void SettingsStore::setInt(const std::string& key, int value) {
+    write(key, value);
+}
+
+void SettingsStore::setString(const std::string& key, const std::string& value) {
+    write(key, value);
+}
+
+void SettingsStore::deleteKey(const std::string& key) {
+    StatementUse use(remove_.get());
+    bindText(remove_.get(), 1, key);
+    run(remove_.get(), "could not delete \"" + key + "\"");
+}
+
+bool SettingsStore::isPersistent() const {
+    return !path_.empty();
+}
+
+std::vector<SettingsStore::Entry> SettingsStore::entries() const {
+    std::vector<Entry> result;
+    StatementUse use(list_.get());
+    int code;
+    while ((code = sqlite3_step(list_.get())) == SQLITE_ROW) {
+        auto value = columnValue(list_.get(), 1);
+        if (!value)
+            continue;
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(list_.get(), 0));
+        result.push_back({std::string(key, sqlite3_column_bytes(list_.get(), 0)), *value});
+    }
+    if (code != SQLITE_DONE)
+        reportFailure("could not list the settings");
+    return result;
+}
+
+std::optional<SettingsStore::Value> SettingsStore::read(const std::string& key) const {
+    StatementUse use(select_.get());
+    bindText(select_.get(), 1, key);
+    const int code = sqlite3_step(select_.get());
+    if (code == SQLITE_ROW)
+        return columnValue(select_.get(), 0);
+    if (code != SQLITE_DONE)
+        reportFailure("could not read \"" + key + "\"");
+    return std::nullopt;
+}
+
+void SettingsStore::write(const std::string& key, const Value& value) {
+    StatementUse use(upsert_.get());
+    bindText(upsert_.get(), 1, key);
+    if (const int* number = std::get_if<int>(&value)) {
+        sqlite3_bind_int(upsert_.get(), 2, *number);
+    } else {
+        bindText(upsert_.get(), 2, std::get<std::string>(value));
+    }
+    run(upsert_.get(), "could not save \"" + key + "\"");
+}
+
+// Steps a statement that returns no rows; autocommit makes it one durable transaction.
+void SettingsStore::run(sqlite3_stmt* statement, const std::string& what) const {
+    if (sqlite3_step(statement) != SQLITE_DONE)
+        reportFailure(what);
+}
+
+void SettingsStore::reportFailure(const std::string& what) const {
+    const std::string where = path_.empty() ? "the in-memory store" : "\"" + path_ + "\"";
+    reportError("Settings store: " + what + " in " + where + ": " + sqlite3_errmsg(db_));
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+/// Integer and string settings in one SQLite database; every write is durable when it returns.
+class SettingsStore {
+  public:
+    /// A stored value: a key holds an int or a string, one type at a time.
+    using Value = std::variant<int, std::string>;
+    /// One stored key with its value.
+    struct Entry {
+        std::string key;
+        Value value;
+    };
+
+  private:
+    struct StatementDeleter {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+    sqlite3* db_ = nullptr;
+    std::string path_;
+    Statement select_;
+    Statement upsert_;
+    Statement remove_;
+    Statement list_;
+
+  public:
+    /// Opens DIR/settings.db (creating DIR with mode 0700 and the file with mode 0600). A damaged
+    /// file is reported and renamed aside and a fresh store is used; when the directory cannot
+    /// be used that is reported and an in-memory store is returned.
+    static std::unique_ptr<SettingsStore> openInDirectory(const std::string& dir);
+    /// A store that lives in memory only and ends with the run.
+    static std::unique_ptr<SettingsStore> openInMemory();
+    /// The user's data directory for the game: $XDG_DATA_HOME/rotorfall, else
+    /// ~/.local/share/rotorfall.
+    static std::string defaultDirectory();
+
+    ~SettingsStore();
+    SettingsStore(const SettingsStore&) = delete;
+    SettingsStore& operator=(const SettingsStore&) = delete;
+
+    /// The int stored under key; fallback when the key is absent or holds a string.
+    int getInt(const std::string& key, int fallback = 0) const;
+    /// The string stored under key; fallback when the key is absent or holds an int.
+    std::string getString(const std::string& key, const std::string& fallback = "") const;
+    /// True when key holds a value of either type.
+    bool hasKey(const std::string& key) const;
+    /// Stores an int under key, replacing whatever it held.
+    void setInt(const std::string& key, int value);
+    /// Stores a string under key, replacing whatever it held.
+    void setString(const std::string& key, const std::string& value);
+    /// Removes key.
+    void deleteKey(const std::string& key);
+    /// True when the values are kept in a file and survive the run.
+    bool isPersistent() const;
+    /// Every key in key order with its value.
+    std::vector<Entry> entries() const;
+
+  private:
+    SettingsStore(sqlite3* db, std::string path);
+    static std::unique_ptr<SettingsStore> open(const std::string& path, std::string& problem,
+                                               bool& damaged);
+    std::optional<Value> read(const std::string& key) const;
+    void write(const std::string& key, const Value& value);
+    void run(sqlite3_stmt* statement, const std::string& what) const;
+    void reportFailure(const std::string& what) const;
+};
+
+}  // namespace engine

@@ -76,6 +76,8 @@ class Component : public std::enable_shared_from_this<Component> {
     const TypeInfo* typeInfo() const { return type_; }
     /// Registered type name (or the C++ name).
     std::string typeName() const;
+    /// True once Start has run.
+    bool started() const { return started_; }
     /// True once destruction was carried out (the component is gone from the engine's lists).
     bool destroyed() const { return destroyed_; }
 

@@ -158,6 +158,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     bool persistent_ = false;
+    bool awaitingAwaken_ = false;  // built by a scene or template, hooks wait for World::awaken
     std::uint64_t creationIndex_;
     Transform transform_;
     std::vector<std::shared_ptr<Component>> components_;

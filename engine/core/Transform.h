@@ -102,6 +102,7 @@ class Transform {
     std::shared_ptr<Transform> selfShared();
 
   private:
+    friend class World;
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;

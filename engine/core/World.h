@@ -100,14 +100,11 @@ class World {
         int id;
         Task::Handle handle;
     };
-    struct Deadline {
-        double at;
-    };
-
     void resumeSequence(Sequence& s);
     void destroyNow(GameObject& object);
     void destroyComponentNow(Component& c);
     void compactLists();
+    friend class Component;
     void removeFromTagIndex(GameObject& object);
 
     std::vector<std::shared_ptr<GameObject>> objects_;
@@ -120,6 +117,8 @@ class World {
     std::uint64_t nextCreationIndex_ = 1;
     int nextSequenceId_ = 1;
     bool listsDirty_ = false;
+    std::vector<int> running_;              // ids of sequences running now (innermost last)
+    std::vector<int> stoppedWhileRunning_;  // stopped from inside themselves
 };
 
 /// Requests destruction of an object at the end of the frame or after delay seconds.

@@ -1,0 +1,140 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+GameObject::GameObject(World& world, std::string name, std::uint64_t creationIndex)
+    : world_(world), name_(std::move(name)), creationIndex_(creationIndex), transform_(*this) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::setTag(const std::string& tag) {
+    if (tag == tag_)
+        return;
+    std::string old = tag_;
+    tag_ = tag;
+    world_.tagChanged(*this, old);
+}
+
+bool GameObject::persistent() const {
+    for (const Transform* t = &transform_; t; t = t->parent()) {
+        if (t->gameObject().persistent_)
+            return true;
+    }
+    return false;
+}
+
+std::string GameObject::path() const {
+    std::string result = name_;
+    for (const Transform* t = transform_.parent(); t; t = t->parent())
+        result = t->name() + "/" + result;
+    return result;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active)
+        return;
+    activeSelf_ = active;
+    refreshActive(true);
+}
+
+void GameObject::parentChanged() {
+    refreshActive(true);
+}
+
+void GameObject::refreshActive(bool notify) {
+    const Transform* parent = transform_.parent();
+    bool now = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+    if (now == activeInHierarchy_)
+        return;
+    activeInHierarchy_ = now;
+    if (notify && !destroyed_) {
+        // A copy: hooks may add or remove components.
+        auto components = components_;
+        for (const auto& c : components) {
+            if (now) {
+                world_.componentActivated(*c);
+            } else {
+                world_.componentDeactivated(*c);
+            }
+        }
+    }
+    auto children = transform_.children();
+    for (Transform* child : children)
+        child->gameObject().refreshActive(notify);
+}
+
+void GameObject::attach(std::shared_ptr<Component> component, std::uint32_t hooks,
+                        const std::type_info& type) {
+    component->owner_ = this;
+    component->hooks_ = hooks;
+    component->type_ = TypeRegistry::global().find(std::type_index(type));
+    components_.push_back(component);
+    world_.componentAttached(*component);
+}
+
+Component* GameObject::AddComponent(std::string_view typeName) {
+    const TypeInfo* info = TypeRegistry::global().find(typeName);
+    if (!info || !info->create)
+        return nullptr;
+    std::shared_ptr<Component> component = info->create();
+    Component* raw = component.get();
+    component->owner_ = this;
+    component->hooks_ = info->hooks;
+    component->type_ = info;
+    components_.push_back(std::move(component));
+    world_.componentAttached(*raw);
+    return raw;
+}
+
+Component* GameObject::GetComponent(std::string_view typeName) const {
+    const TypeInfo* wanted = TypeRegistry::global().find(typeName);
+    if (!wanted)
+        return nullptr;
+    for (const auto& c : components_) {
+        if (!c->destroyed_ && c->type_ && c->type_->isA(wanted->type))
+            return c.get();
+    }
+    return nullptr;
+}
+
+void GameObject::SendMessage(std::string_view method, const Arg& arg, bool requireReceiver) {
+    bool received = false;
+    auto components = components_;
+    for (const auto& c : components) {
+        if (c->destroyed_ || !c->type_)
+            continue;
+        const MethodInfo* m = c->type_->findMethod(method);
+        if (!m)
+            continue;
+        received = true;
+        Arg converted;
+        if (!convertArg(arg, m->parameter, converted)) {
+            Log::error("SendMessage " + std::string(method) + ": " + c->typeName() + "." + m->name +
+                       " takes " + argKindName(m->parameter) + " (on \"" + name_ + "\")");
+            continue;
+        }
+        World::guarded(*c, m->name.c_str(), [&] { m->call(*c, converted); });
+    }
+    if (!received && requireReceiver)
+        Log::error("SendMessage " + std::string(method) + " has no receiver!");
+}
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+    return Engine::current().world().find(nameOrPath);
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    auto found = Engine::current().world().findWithTag(tag);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    return Engine::current().world().findWithTag(tag);
+}
+
+}  // namespace engine

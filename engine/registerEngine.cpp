@@ -1,0 +1,7 @@
+#include "engine/registerEngine.h"
+
+namespace engine {
+
+void registerEngineTypes() {}
+
+}  // namespace engine

@@ -3,17 +3,13 @@
 #include <sqlite3.h>
 
 #include <climits>
-#include <cstdio>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/store/SettingsFile.h"
 
 namespace engine {
 namespace {
-
-void reportError(const std::string& text) {
-    std::fprintf(stderr, "error: %s\n", text.c_str());
-}
 
 bool isDamage(int code) {
     code &= 0xff;
@@ -172,36 +168,36 @@ std::unique_ptr<SettingsStore> SettingsStore::openInMemory() {
     bool damaged = false;
     auto store = open("", problem, damaged);
     if (!store)
-        reportError("Settings store: cannot open an in-memory store: " + problem);
+        Log::error("Settings store: cannot open an in-memory store: " + problem);
     return store;
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::openInDirectory(const std::string& dir) {
     const std::string path = SettingsFile::pathIn(dir);
     std::string problem = SettingsFile::prepare(dir);
-    if (problem.empty()) {
-        bool damaged = false;
-        auto store = open(path, problem, damaged);
-        if (store)
-            return store;
-        if (damaged) {
-            std::string aside;
-            const std::string setAsideProblem = SettingsFile::setAside(path, aside);
-            if (setAsideProblem.empty()) {
-                reportError("Settings store: \"" + path + "\" is damaged (" + problem +
-                            "); it was kept as \"" + aside + "\" and the settings start empty");
-                problem = SettingsFile::prepare(dir);
-                if (problem.empty())
-                    store = open(path, problem, damaged);
-                if (store)
-                    return store;
-            } else {
-                problem += "; it is damaged and could not be set aside: " + setAsideProblem;
-            }
+    bool damaged = false;
+    std::unique_ptr<SettingsStore> store;
+    if (problem.empty())
+        store = open(path, problem, damaged);
+    if (!store && damaged) {
+        std::string aside;
+        const std::string setAsideProblem = SettingsFile::setAside(path, aside);
+        if (setAsideProblem.empty()) {
+            Log::error("Settings store: \"" + path + "\" is damaged (" + problem +
+                       "); it was kept as \"" + aside + "\" and the settings start empty");
+            problem = SettingsFile::prepare(dir);
+            if (problem.empty())
+                store = open(path, problem, damaged);
+        } else {
+            problem += "; it is damaged and could not be set aside: " + setAsideProblem;
         }
     }
-    reportError("Settings store: cannot use \"" + path + "\" (" + problem +
-                "); settings are kept in memory for this run and will not be saved");
+    if (store) {
+        Log::debug("Settings store: using \"" + path + "\"");
+        return store;
+    }
+    Log::error("Settings store: cannot use \"" + path + "\" (" + problem +
+               "); settings are kept in memory for this run and will not be saved");
     return openInMemory();
 }
 
@@ -289,7 +285,7 @@ void SettingsStore::run(sqlite3_stmt* statement, const std::string& what) const 
 
 void SettingsStore::reportFailure(const std::string& what) const {
     const std::string where = path_.empty() ? "the in-memory store" : "\"" + path_ + "\"";
-    reportError("Settings store: " + what + " in " + where + ": " + sqlite3_errmsg(db_));
+    Log::error("Settings store: " + what + " in " + where + ": " + sqlite3_errmsg(db_));
 }
 
 }  // namespace engine

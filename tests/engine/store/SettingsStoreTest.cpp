@@ -1,5 +1,6 @@
 #include "engine/store/SettingsStore.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -9,6 +10,7 @@
 #include <functional>
 #include <iterator>
 
+#include "engine/core/Log.h"
 #include "tests/engine/store/TempDir.h"
 
 namespace engine {
@@ -16,6 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::TempDir;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -42,18 +48,16 @@ std::vector<std::string> filesIn(const std::string& dir, const std::string& pref
     return names;
 }
 
-// Error lines are printed to standard error; this collects what one action printed.
-std::string errorsOf(const std::function<void()>& action) {
-    testing::internal::CaptureStderr();
+// The error log lines one action wrote.
+std::vector<std::string> errorsOf(const std::function<void()>& action) {
+    Log::clear();
     action();
-    return testing::internal::GetCapturedStderr();
-}
-
-int occurrences(const std::string& text, const std::string& part) {
-    int count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
-        ++count;
-    return count;
+    std::vector<std::string> errors;
+    for (const LogEntry& entry : Log::entries()) {
+        if (entry.level == LogEntry::Level::Error)
+            errors.push_back(entry.text);
+    }
+    return errors;
 }
 
 // --- Behaviour shared by the file store and the in-memory store ---
@@ -253,22 +257,19 @@ TEST_P(SettingsStoreDamaged, IsReportedSetAsideAndReplacedByAFreshStore) {
     writeFile(path, damaged);
 
     std::unique_ptr<SettingsStore> store;
-    const std::string errors =
-        errorsOf([&] { store = SettingsStore::openInDirectory(dir.path()); });
+    const auto errors = errorsOf([&] { store = SettingsStore::openInDirectory(dir.path()); });
 
-    EXPECT_NE(errors.find("\"" + path + "\" is damaged"), std::string::npos) << errors;
     ASSERT_TRUE(store->isPersistent());
     EXPECT_TRUE(store->entries().empty());
     const auto aside = filesIn(dir.path(), "settings.db.damaged-");
     ASSERT_EQ(aside.size(), 1u);
     EXPECT_EQ(readFile(dir / aside[0]), damaged) << "the damaged file is kept as it was";
-    EXPECT_NE(errors.find(aside[0]), std::string::npos) << "the report names where it went";
+    EXPECT_THAT(errors, ElementsAre(AllOf(HasSubstr("\"" + path + "\" is damaged"),
+                                          HasSubstr(dir / aside[0]))));
 
     store->setInt("MaxLevel", 3);
     store.reset();
-    std::string reopenErrors =
-        errorsOf([&] { store = SettingsStore::openInDirectory(dir.path()); });
-    EXPECT_EQ(reopenErrors, "");
+    EXPECT_THAT(errorsOf([&] { store = SettingsStore::openInDirectory(dir.path()); }), IsEmpty());
     EXPECT_EQ(store->getInt("MaxLevel"), 3);
     EXPECT_EQ(filesIn(dir.path(), "settings.db.damaged-").size(), 1u);
 }
@@ -277,7 +278,7 @@ TEST(SettingsStoreFile, AnEmptyFileIsAFreshStoreNotADamagedOne) {
     TempDir dir;
     writeFile(dir / "settings.db", "");
     std::unique_ptr<SettingsStore> store;
-    EXPECT_EQ(errorsOf([&] { store = SettingsStore::openInDirectory(dir.path()); }), "");
+    EXPECT_THAT(errorsOf([&] { store = SettingsStore::openInDirectory(dir.path()); }), IsEmpty());
     EXPECT_TRUE(store->isPersistent());
     EXPECT_TRUE(filesIn(dir.path(), "settings.db.damaged-").empty());
 }
@@ -317,7 +318,7 @@ TEST_P(SettingsStoreUnusable, FallsBackToMemorySayingSoOnce) {
     TempDir dir;
     const std::string directory = GetParam().directory(dir);
     std::unique_ptr<SettingsStore> store;
-    std::string errors = errorsOf([&] {
+    const auto errors = errorsOf([&] {
         store = SettingsStore::openInDirectory(directory);
         store->setInt("MaxLevel", 3);
         store->setString("level1Status", "unlock");
@@ -325,8 +326,7 @@ TEST_P(SettingsStoreUnusable, FallsBackToMemorySayingSoOnce) {
 
     ASSERT_NE(store, nullptr);
     EXPECT_FALSE(store->isPersistent());
-    EXPECT_EQ(occurrences(errors, "kept in memory"), 1) << errors;
-    EXPECT_EQ(occurrences(errors, "error:"), 1) << errors;
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("settings are kept in memory for this run")));
     EXPECT_EQ(store->getInt("MaxLevel"), 3);
     EXPECT_EQ(store->getString("level1Status"), "unlock");
     EXPECT_TRUE(filesIn(dir.path(), "settings.db.damaged-").empty()) << "nothing is set aside";

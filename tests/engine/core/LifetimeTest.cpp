@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "CoreTestSupport.h"
+#include "engine/core/Ref.h"
+
+using namespace engine;
+using enginetest::EngineTest;
+
+namespace {
+
+class Holder : public Component {
+  public:
+    Ref<GameObject> target;
+    std::vector<std::string>* journal = nullptr;
+    void Update() override {
+        journal->push_back("before");
+        journal->push_back("target " + target->name());  // throws when the target is gone
+        journal->push_back("after");
+    }
+};
+
+class Counter : public Component {
+  public:
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+
+class LifetimeTest : public EngineTest {};
+
+TEST_F(LifetimeTest, DestroyHappensAtTheEndOfTheFrame) {
+    auto* object = engine.world().create("Doomed");
+    Ref<GameObject> handle(object);
+    Destroy(object);
+    EXPECT_TRUE(handle);
+    EXPECT_EQ(handle->name(), "Doomed");  // still readable in the frame
+    engine.frame(0.01f);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(engine.world().find("Doomed"), nullptr);
+}
+
+TEST_F(LifetimeTest, DelayedDestroyTakesTheEarliestDeadline) {
+    auto* object = engine.world().create("Doomed");
+    Ref<GameObject> handle(object);
+    Destroy(object, 1.0f);
+    Destroy(object, 0.5f);
+    Destroy(object, 2.0f);
+    frames(29, 1.0f / 60.0f);  // 0.483 s
+    EXPECT_TRUE(handle);
+    frames(2, 1.0f / 60.0f);  // past 0.5 s
+    EXPECT_FALSE(handle);
+}
+
+TEST_F(LifetimeTest, DelayedDestroyWaitsWhileTimeIsFrozen) {
+    auto* object = engine.world().create("Doomed");
+    Ref<GameObject> handle(object);
+    Destroy(object, 0.1f);
+    Time::setTimeScale(0);
+    frames(30, 0.1f);
+    EXPECT_TRUE(handle);
+    Time::setTimeScale(1);
+    frames(2, 0.1f);
+    EXPECT_FALSE(handle);
+}
+
+TEST_F(LifetimeTest, DestroyedComponentHandleTestsFalseAndOthersStay) {
+    auto* object = engine.world().create("A");
+    Ref<Counter> counter(object->AddComponent<Counter>());
+    Destroy(counter.get());
+    engine.frame(0.01f);
+    EXPECT_FALSE(counter);
+    EXPECT_NE(engine.world().find("A"), nullptr);
+    EXPECT_EQ(object->GetComponent<Counter>(), nullptr);
+}
+
+TEST_F(LifetimeTest, MissingReferenceIsReportedAndPlayGoesOn) {
+    auto* target = engine.world().create("Target");
+    auto* holder = engine.world().create("Holder")->AddComponent<Holder>();
+    holder->journal = &journal;
+    holder->target = target;
+    auto* later = engine.world().create("Later")->AddComponent<Counter>();
+    Destroy(target);
+    engine.frame(0.01f);  // the target still lives in this frame
+    journal.clear();
+    engine.frame(0.01f);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"before"}));  // steps before the missing one stay done
+    EXPECT_TRUE(Log::contains("MissingReference"));
+    EXPECT_TRUE(Log::contains("Holder.Update"));
+    EXPECT_EQ(later->updates, 2);  // the next component still ran
+}
+
+TEST_F(LifetimeTest, UnassignedReferenceNamesItsType) {
+    Ref<Counter> empty;
+    EXPECT_FALSE(empty);
+    EXPECT_FALSE(empty.wasAssigned());
+    try {
+        empty->updates = 1;
+        FAIL();
+    } catch (const MissingReference& e) {
+        EXPECT_NE(std::string(e.what()).find("Counter"), std::string::npos);
+    }
+}
+
+TEST_F(LifetimeTest, KeptObjectsSurviveASceneClear) {
+    auto* kept = engine.world().create("Kept");
+    auto* child = engine.world().create("Child");
+    child->transform().SetParent(&kept->transform());
+    DontDestroyOnLoad(kept);
+    engine.world().create("Gone");
+    engine.world().clearScene();
+    EXPECT_NE(engine.world().findIncludingInactive("Kept/Child"), nullptr);
+    EXPECT_EQ(engine.world().findIncludingInactive("Gone"), nullptr);
+}
+
+}  // namespace

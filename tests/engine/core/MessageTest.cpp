@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "CoreTestSupport.h"
+
+using namespace engine;
+using enginetest::EngineTest;
+using enginetest::Recorder;
+
+namespace {
+
+class MessageTest : public EngineTest {};
+
+TEST_F(MessageTest, MessagesReachSwitchedOffComponents) {
+    Recorder* r = recorder("A", "a");
+    r->setEnabled(false);
+    journal.clear();
+    r->gameObject().SendMessage("Ping");
+    r->gameObject().SendMessage("Take", 7);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Ping", "a.Take 7"}));
+}
+
+TEST_F(MessageTest, EveryReceiverOnTheObjectIsCalled) {
+    Recorder* r = recorder("A", "a");
+    auto* second = r->gameObject().AddComponent<Recorder>();
+    second->journal = &journal;
+    second->label = "b";
+    journal.clear();
+    r->gameObject().SendMessage("Ping");
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.Ping", "b.Ping"}));
+}
+
+TEST_F(MessageTest, NoReceiverIsAnError) {
+    auto* object = engine.world().create("Empty");
+    object->SendMessage("SetDamage", 10);
+    EXPECT_TRUE(Log::contains("SendMessage SetDamage has no receiver!"));
+}
+
+TEST_F(MessageTest, ArgumentOfTheWrongKindIsReported) {
+    Recorder* r = recorder("A", "a");
+    journal.clear();
+    r->gameObject().SendMessage("Take", std::string("ten"));
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(Log::contains("takes an int"));
+}
+
+TEST_F(MessageTest, RegisteredFieldsReadBack) {
+    Recorder* r = recorder("A", "a");
+    const TypeInfo* info = TypeRegistry::global().find("Recorder");
+    ASSERT_NE(info, nullptr);
+    const FieldInfo* label = info->findField("label");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->read(*r).asString(), "a");
+    EXPECT_EQ(r->typeName(), "Recorder");
+}
+
+}  // namespace

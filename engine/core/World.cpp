@@ -23,13 +23,16 @@ World::~World() {
 }
 
 GameObject* World::create(const std::string& name) {
-    return createInactive(name, nullptr, true);
+    GameObject* object = createInactive(name, nullptr, true);
+    awaken({object});
+    return object;
 }
 
 GameObject* World::createInactive(const std::string& name, Transform* parent, bool active) {
     auto object = std::make_shared<GameObject>(*this, name, nextCreationIndex_++);
     GameObject* raw = object.get();
     raw->activeSelf_ = active;
+    raw->awaitingAwaken_ = true;
     objects_.push_back(std::move(object));
     tagIndex_[raw->tag_].push_back(raw);
     if (parent) {

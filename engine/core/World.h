@@ -28,8 +28,8 @@ class World {
 
     /// Creates an empty active root object (at the origin).
     GameObject* create(const std::string& name);
-    /// Creates an object with parent (null: root), active flag set before any hook runs; its
-    /// components' Awake/OnEnable wait for awaken().
+    /// Creates an object with parent (null: root) and its active flag, for building a scene or
+    /// template: hooks of the components added to it wait until awaken() is called on its root.
     GameObject* createInactive(const std::string& name, Transform* parent, bool active);
     /// Runs Awake and OnEnable of the objects (and their subtrees) that are active: the step
     /// after a scene or template was built.

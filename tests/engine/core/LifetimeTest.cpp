@@ -113,3 +113,21 @@ TEST_F(LifetimeTest, KeptObjectsSurviveASceneClear) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LifetimeTest, BuiltObjectsWaitForAwakenAndInactiveOnesWaitForActivation) {
+    auto* root = engine.world().createInactive("Root", nullptr, true);
+    auto* hidden = engine.world().createInactive("Hidden", &root->transform(), false);
+    auto* a = root->AddComponent<enginetest::Recorder>();
+    a->label = "root";
+    auto* b = hidden->AddComponent<enginetest::Recorder>();
+    b->label = "hidden";
+    EXPECT_TRUE(journal.empty());  // fields can be set before any hook runs
+    engine.world().awaken({root});
+    EXPECT_EQ(journal, (std::vector<std::string>{"root.Awake", "root.OnEnable"}));
+    hidden->SetActive(true);
+    EXPECT_EQ(journal.back(), "hidden.OnEnable");
+}
+
+}  // namespace

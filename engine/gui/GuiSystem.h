@@ -1,0 +1,72 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+#include "engine/gui/DrawCommand.h"
+#include "engine/gui/GUI.h"
+
+namespace engine {
+
+class ScreenTexture;
+class ScreenText;
+class UIWidget;
+class UIButton;
+
+/// The overlay service: records the frame's draw commands (screen textures and texts, UI
+/// widgets, then every OnGUI, then the services' overlays), routes the primary pointer to UI
+/// buttons, and keeps the overlay colour and matrix of the GUI facade.
+class GuiSystem : public EngineSystem {
+  public:
+    /// Pointer routing to buttons (after the input was sampled).
+    void frameStart() override;
+    /// Clears the list, draws the screen elements and widgets, opens the overlay pass.
+    void guiBegin() override;
+
+    /// The current engine's overlay service, or null when none is installed.
+    static GuiSystem* current();
+
+    /// The commands recorded for the current (or last) frame, in drawing order.
+    const std::vector<DrawCommand>& commands() const { return commands_; }
+    /// True between guiBegin and the next frame's start (GUI calls are taken).
+    bool recording() const { return recording_; }
+    /// Appends a command with the current colour and matrix applied.
+    void record(DrawCommand command);
+    /// Overlay colour and matrix of the GUI facade.
+    Color color() const { return color_; }
+    void setColor(const Color& color) { color_ = color; }
+    const GuiMatrix& matrix() const { return matrix_; }
+    void setMatrix(const GuiMatrix& matrix) { matrix_ = matrix; }
+    /// Resets colour and matrix (before each overlay drawer).
+    void resetState();
+
+    /// Screen elements and widgets announce themselves while active and enabled.
+    void add(ScreenTexture* element);
+    void remove(ScreenTexture* element);
+    void add(ScreenText* element);
+    void remove(ScreenText* element);
+    void add(UIWidget* widget);
+    void remove(UIWidget* widget);
+
+    /// The topmost pressable button under a screen point (pixels, origin bottom-left), or null.
+    UIButton* buttonAt(Vec2 screenPoint) const;
+    /// The button under the pointer since the last frame start, or null.
+    UIButton* hoveredButton() const { return hovered_.get(); }
+
+  private:
+    template <class T>
+    static std::vector<T*> inCreationOrder(const std::vector<T*>& items);
+
+    std::vector<DrawCommand> commands_;
+    std::vector<ScreenTexture*> textures_;
+    std::vector<ScreenText*> texts_;
+    std::vector<UIWidget*> widgets_;
+    Ref<UIButton> hovered_;
+    Color color_;
+    GuiMatrix matrix_;
+    bool recording_ = false;
+    long long lastFrame_ = -1;
+};
+
+}  // namespace engine

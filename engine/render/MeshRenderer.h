@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+/// Which generated mesh a renderer draws.
+enum class PrimitiveType { None, Box, Sphere, Cylinder, Cone, Plane, Heightfield };
+
+/// Draws a generated mesh with a material at its object's transform. A height-field renderer
+/// takes its grid from the TerrainCollider on the same object.
+class MeshRenderer : public Component {
+  public:
+    /// The mesh drawn.
+    PrimitiveType mesh = PrimitiveType::Box;
+    /// Colour and main texture.
+    Material material;
+    /// Casts shadows (backend hint).
+    bool castShadows = true;
+
+    /// The generated mesh (built on first use, rebuilt when the primitive changes); null for
+    /// None or a height field without a terrain.
+    std::shared_ptr<const Mesh> meshData() const;
+
+    /// Registers the fields for scene data.
+    static void Reflect(TypeBuilder<MeshRenderer>& t);
+
+  private:
+    mutable std::shared_ptr<const Mesh> cached_;
+    mutable PrimitiveType cachedType_ = PrimitiveType::None;
+};
+
+}  // namespace engine

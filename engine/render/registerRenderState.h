@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+/// Registers the render-state component types (mesh renderer, particles, animation, light,
+/// render settings) and their enums.
+void registerRenderStateTypes();
+
+}  // namespace engine

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+/// Registers the touch-controls component type.
+void registerTouchTypes();
+
+}  // namespace engine

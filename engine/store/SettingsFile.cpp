@@ -42,7 +42,7 @@ std::string homeDirectory() {
 }  // namespace
 
 std::string SettingsFile::pathIn(const std::string& dir) {
-    return dir + "/settings.db";
+    return dir.empty() ? "" : dir + "/settings.db";
 }
 
 std::string SettingsFile::prepare(const std::string& dir) {

@@ -7,7 +7,7 @@ namespace engine {
 /// The file-system side of the settings store: its directory, its file and its permissions.
 class SettingsFile {
   public:
-    /// The database file inside dir.
+    /// The database file inside dir; empty for no dir.
     static std::string pathIn(const std::string& dir);
     /// Creates dir (mode 0700) when missing and the database file (mode 0600); returns what
     /// failed, or an empty string.

@@ -73,38 +73,39 @@ std::string describe(sqlite3* db, int code) {
     return message.empty() ? sqlite3_errstr(code) : message;
 }
 
-// Sets the connection up for the store: durable WAL commits for a file, the table, and a check
-// that the file is sound. Returns the failing result code with its message, or SQLITE_OK.
+// Sets the connection up for the store: durable WAL commits for a file, a check that the file
+// is sound, and the table. Returns the failing result code with its problem, or SQLITE_OK.
 int prepareConnection(sqlite3* db, bool inFile, std::string& problem) {
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 5000);
+    const auto failed = [&](int code) {
+        problem = describe(db, code);
+        return code;
+    };
     std::vector<std::string> rows;
-    int code = SQLITE_OK;
+    int code;
     if (inFile) {
-        code = execute(db, "PRAGMA journal_mode=WAL", rows);
-        if (code == SQLITE_OK && (rows.size() != 1 || rows[0] != "wal")) {
+        if ((code = execute(db, "PRAGMA journal_mode=WAL", rows)) != SQLITE_OK)
+            return failed(code);
+        if (rows != std::vector<std::string>{"wal"}) {
             problem = "the write-ahead journal cannot be used";
             return SQLITE_CANTOPEN;
         }
-        if (code == SQLITE_OK)
-            code = execute(db, "PRAGMA synchronous=FULL", rows);
         rows.clear();
-        if (code == SQLITE_OK)
-            code = execute(db, "PRAGMA quick_check", rows);
-        if (code == SQLITE_OK && (rows.size() != 1 || rows[0] != "ok")) {
+        if ((code = execute(db, "PRAGMA synchronous=FULL", rows)) != SQLITE_OK)
+            return failed(code);
+        if ((code = execute(db, "PRAGMA quick_check", rows)) != SQLITE_OK)
+            return failed(code);
+        if (rows != std::vector<std::string>{"ok"}) {
             problem = rows.empty() ? "integrity check failed" : rows[0];
             return SQLITE_CORRUPT;
         }
     }
-    if (code == SQLITE_OK) {
-        code = execute(db,
-                       "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, "
-                       "value NOT NULL) WITHOUT ROWID",
-                       rows);
-    }
-    if (code != SQLITE_OK)
-        problem = describe(db, code);
-    return code;
+    code = execute(db,
+                   "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value NOT "
+                   "NULL) WITHOUT ROWID",
+                   rows);
+    return code == SQLITE_OK ? code : failed(code);
 }
 
 }  // namespace

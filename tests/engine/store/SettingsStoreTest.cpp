@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
@@ -330,6 +331,37 @@ TEST_P(SettingsStoreUnusable, FallsBackToMemorySayingSoOnce) {
     EXPECT_EQ(store->getInt("MaxLevel"), 3);
     EXPECT_EQ(store->getString("level1Status"), "unlock");
     EXPECT_TRUE(filesIn(dir.path(), "settings.db.damaged-").empty()) << "nothing is set aside";
+}
+
+TEST(SettingsStoreFile, WithoutWriteRightsFallsBackToMemory) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "file modes do not bind the superuser";
+    const struct {
+        const char* name;
+        bool withFile;
+        mode_t fileMode;
+        mode_t dirMode;
+    } cases[] = {
+        {"read-only directory, no file", false, 0, 0500},
+        {"read-only file", true, 0400, 0700},
+        {"read-only directory with a file", true, 0600, 0500},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        if (c.withFile) {
+            SettingsStore::openInDirectory(dir.path())->setInt("MaxLevel", 5);
+            ::chmod((dir / "settings.db").c_str(), c.fileMode);
+        }
+        ::chmod(dir.path().c_str(), c.dirMode);
+        std::unique_ptr<SettingsStore> store;
+        const auto errors = errorsOf([&] { store = SettingsStore::openInDirectory(dir.path()); });
+        ::chmod(dir.path().c_str(), 0700);
+
+        EXPECT_FALSE(store->isPersistent());
+        EXPECT_THAT(errors, ElementsAre(HasSubstr("settings are kept in memory for this run")));
+        EXPECT_TRUE(filesIn(dir.path(), "settings.db.damaged-").empty());
+    }
 }
 
 // --- The default directory ---

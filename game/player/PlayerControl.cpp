@@ -1,0 +1,277 @@
+#include "game/player/PlayerControl.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/enemies/Indicator.h"
+#include "game/player/HittedGUI.h"
+#include "game/state/GlobalEngine.h"
+#include "game/state/GlobalGameState.h"
+
+namespace game {
+
+namespace {
+
+// Health as the log shows it: "985", "987.5".
+std::string healthText(float health) {
+    std::ostringstream out;
+    out << health;
+    return out.str();
+}
+
+void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    object->SetActive(active);
+}
+
+}  // namespace
+
+void PlayerControl::Reflect(engine::TypeBuilder<PlayerControl>& t) {
+    t.field("turnSpeed", &PlayerControl::turnSpeed)
+        .field("maxTurnLean", &PlayerControl::maxTurnLean)
+        .field("maxTilt", &PlayerControl::maxTilt)
+        .field("sensitivity", &PlayerControl::sensitivity)
+        .field("forwardForce", &PlayerControl::forwardForce)
+        .field("heli_sound", &PlayerControl::heli_sound)
+        .field("guibuttons", &PlayerControl::guibuttons)
+        .field("healthbar", &PlayerControl::healthbar)
+        .field("subcontrolss", &PlayerControl::subcontrolss)
+        .field("touchablecontrol", &PlayerControl::touchablecontrol)
+        .field("pausebutton", &PlayerControl::pausebutton)
+        .field("SaveMe", &PlayerControl::SaveMe)
+        .field("touchcontrrrl", &PlayerControl::touchcontrrrl)
+        .field("levlfailed", &PlayerControl::levlfailed)
+        .field("healthVal", &PlayerControl::healthVal)
+        .field("healthPer", &PlayerControl::healthPer)
+        .field("HP", &PlayerControl::HP)
+        .field("hittedGUI", &PlayerControl::hittedGUI)
+        .method("SetTriggerStateUI", &PlayerControl::SetTriggerStateUI)
+        .method("SetBoolForForward", &PlayerControl::SetBoolForForward)
+        .method("SetBoolForBackward", &PlayerControl::SetBoolForBackward)
+        .method("MisileFire", &PlayerControl::MisileFire)
+        .method("BulletFire", &PlayerControl::BulletFire)
+        .method("GuidedMisile", &PlayerControl::GuidedMisile)
+        .method("SavePlayer", &PlayerControl::SavePlayer)
+        .method("SaveMeNow", &PlayerControl::SaveMeNow)
+        .method("SkipNow", &PlayerControl::SkipNow)
+        .method("MissionFail", &PlayerControl::MissionFail);
+}
+
+// ---- flight and commands ----
+
+void PlayerControl::Start() {
+    _Instance = this;
+    myTransform = &transform();
+    euler = myTransform->eulerAngles();
+    // A launcher path missing from the scene leaves that launcher unset; its fire commands then
+    // report the missing reference, and the rest of the gunship still works.
+    if (!m_WeaponLauncher) {
+    }
+    if (!b_WeaponLauncher) {
+    }
+    initAccel = engine::Input::acceleration();
+    // A scene without the health bar or the smoke still gets its mission stock below.
+    if (healthVal)
+        hVal = healthVal->pixelInset.width;
+    if (engine::Transform* smoke = transform().Find("Smoke"))
+        pEmitter = smoke->gameObject().GetComponent<engine::ParticleSystem>();
+    loadMissionStock();
+}
+
+void PlayerControl::loadMissionStock() {
+    int mission = GlobalEngine::currentScene;
+    if (mission < 1 || mission > GlobalGameState::kMissionCount) {
+        engine::Log::error("Mission number " + std::to_string(mission) +
+                           " is outside 1..30; the gunship takes mission 1's ammunition");
+        mission = 1;
+    }
+    const auto entry = static_cast<std::size_t>(mission - 1);
+    GlobalGameState::c_bulletCount = GlobalGameState::g_bulletCount[entry];
+    GlobalGameState::c_missileCount = GlobalGameState::g_missileCount[entry];
+    GlobalGameState::c_guideMissileCount = GlobalGameState::g_guideMissileCount[entry];
+}
+
+void PlayerControl::Update() {
+    if (moveForward)
+        thrustPush(true);
+    if (moveBackward)
+        thrustPush(false);
+    const bool exhausted = GlobalGameState::c_bulletCount <= 0 &&
+                           GlobalGameState::c_missileCount <= 0 &&
+                           GlobalGameState::c_guideMissileCount <= 0;
+    if (exhausted && !failureRequested) {
+        if (engine::GameObject::Find("UI Root")) {
+            failureRequested = true;
+        }
+    }
+}
+
+void PlayerControl::FixedUpdate() {
+    const float dt = engine::Time::deltaTime();
+    const engine::Vec3 a = engine::Input::acceleration() - initAccel;
+    euler.y += a.x * turnSpeed;
+    euler.z = engine::math::lerp(euler.z, -(a.x * maxTurnLean), dt);
+    euler.x = engine::math::lerp(euler.x, a.y * maxTilt, dt);
+    engine::Transform& self = *myTransform;
+    const engine::Quat target = engine::math::fromEuler(euler);
+    self.setRotation(engine::math::nlerp(self.rotation(), target, sensitivity));
+    engine::Vec3 position = self.position();
+    position.y = std::clamp(position.y, kMinHeight, kMaxHeight);
+    self.setPosition(position);
+}
+
+void PlayerControl::thrustPush(bool forward) {
+    const float magnitude = normalizedSpeed * forwardForce * engine::Time::deltaTime();
+    engine::Rigidbody* body =
+        engine::require(GetComponent<engine::Rigidbody>(), "the gunship's Rigidbody");
+    body->AddRelativeForce({0, 0, forward ? magnitude : -0.5f * magnitude});
+}
+
+void PlayerControl::ControlByTouch(engine::TouchController* ctrl, GlobalGameState* /*game*/) {
+    engine::require(ctrl, "the touch controller");
+    using State = GlobalGameState;
+    engine::TouchZone* forward = engine::require(ctrl->GetZone(State::ZONE_FORWARD), "zone 0");
+    engine::TouchZone* backward = engine::require(ctrl->GetZone(State::ZONE_BACKWARD), "zone 1");
+    engine::TouchZone* missile = engine::require(ctrl->GetZone(State::ZONE_MISSILE), "zone 3");
+    engine::TouchZone* bullet = engine::require(ctrl->GetZone(State::ZONE_BULLET), "zone 2");
+    engine::TouchZone* guided = engine::require(ctrl->GetZone(State::ZONE_GUIDEMISSILE), "zone 4");
+    SetTriggerState(forward->PressedThisFrame(), true);
+    SetTriggerState(backward->PressedThisFrame(), false);
+    (void)missile;
+    (void)bullet;
+    (void)guided;
+}
+
+void PlayerControl::SetTriggerState(bool isPressed, bool isForward) {
+    if (isPressed)
+        thrustPush(isForward);
+}
+
+void PlayerControl::SetTriggerStateUI(bool isForward) {
+    engine::Log::debug("Going Forward or backward");
+    engine::Log::debug(isForward ? "Forward" : "Backward");
+    thrustPush(isForward);
+}
+
+void PlayerControl::SetBoolForForward(bool canMoveForward) {
+    moveForward = canMoveForward;
+}
+
+void PlayerControl::SetBoolForBackward(bool canMovebackward) {
+    moveBackward = canMovebackward;
+}
+
+void PlayerControl::MisileFire() {}
+
+void PlayerControl::BulletFire() {}
+
+void PlayerControl::GuidedMisile() {}
+
+// ---- damage, continue and failure ----
+
+void PlayerControl::OnCollisionEnter(const engine::Collision& collision) {
+    applyDamage(collision.gameObject->name());
+    if (GlobalGameState::myhealth > 0) {
+        const int percent =
+            static_cast<int>(GlobalGameState::myhealth * 100 / GlobalGameState::maxHealth);
+        healthPer->text = std::to_string(percent) + "%";
+        updateHealthBar();
+    }
+    if (GlobalGameState::myhealth <= kOfferHealth)
+        showContinueOffer();
+    if (GlobalGameState::myhealth <= 0)
+        showFailure();
+    updateSmoke();
+}
+
+void PlayerControl::applyDamage(const std::string& otherName) {
+    if (otherName == "bullet_enemy(Clone)" || otherName == "bullet_enemy air(Clone)") {
+        GlobalGameState::myhealth -= GlobalGameState::BULLETPOWER;
+        hittedGUI->HittedBullet();
+        HP->value = GlobalGameState::myhealth;
+        engine::Log::debug(healthText(GlobalGameState::myhealth));
+    } else if (otherName == "bullet_rocket enemy(Clone)") {
+        GlobalGameState::myhealth -= GlobalGameState::MISSILEPOWER;
+        hittedGUI->HittedMissile();
+    }
+}
+
+void PlayerControl::showContinueOffer() {
+    healthPer->text = "0 %";
+    engine::Time::setTimeScale(0);
+    engine::Log::debug("panel activete");
+    setActive(heli_sound, false);
+    setActive(SaveMe, true);
+    hideFlightControls();
+    updateHealthBar();
+}
+
+void PlayerControl::showFailure() {
+    healthPer->text = "0 %";
+    setActive(levlfailed, true);
+    hideFlightControls();
+    updateHealthBar();
+}
+
+void PlayerControl::hideFlightControls() {
+    setActive(pausebutton, false);
+    setActive(touchcontrrrl, false);
+    setActive(subcontrolss, false);
+    setActive(guibuttons, false);
+    setActive(healthbar, false);
+}
+
+// The fill never gets a negative width: at health 0 or below the bar is empty.
+void PlayerControl::updateHealthBar() {
+    const float share = std::max(GlobalGameState::myhealth, 0.0f) / GlobalGameState::maxHealth;
+    healthVal->pixelInset.width = hVal * share;
+}
+
+void PlayerControl::updateSmoke() {
+    const float health = GlobalGameState::myhealth;
+    const float full = GlobalGameState::maxHealth;
+    if (health < full / 6) {
+        pEmitter->enableEmission = true;
+        pEmitter->maxParticles = 100;
+    } else if (health < full / 3) {
+        pEmitter->enableEmission = true;
+        pEmitter->maxParticles = 40;
+    }
+}
+
+void PlayerControl::SavePlayer() {
+    engine::Log::debug(healthText(GlobalGameState::myhealth));
+}
+
+void PlayerControl::SaveMeNow() {
+    setActive(SaveMe, false);
+    GlobalGameState::myhealth = kContinueHealth;
+    engine::Time::setTimeScale(1);
+    setActive(heli_sound, true);
+    engine::Log::debug(healthText(GlobalGameState::myhealth));
+}
+
+void PlayerControl::SkipNow() {
+    setActive(SaveMe, false);
+    setActive(levlfailed, true);
+}
+
+engine::Task PlayerControl::MissionFail() {
+    co_await engine::WaitForSeconds(5);
+    engine::Time::setTimeScale(0);
+    setActive(touchcontrrrl, false);
+    setActive(subcontrolss, false);
+    setActive(guibuttons, false);
+    setActive(touchablecontrol, false);
+    setActive(levlfailed, true);
+    engine::GameObject* player =
+        engine::require(engine::GameObject::Find("Player"), "the scene object \"Player\"");
+    engine::require(player->GetComponent<Indicator>(), "the Indicator of \"Player\"")
+        ->setEnabled(false);
+}
+
+}  // namespace game

@@ -18,12 +18,12 @@ class ScriptedInput : public InputBackend {
 
     /// Accelerometer reading in g from now on.
     void setTilt(const Vec3& acceleration) { acceleration_ = acceleration; }
-    /// Holds touch zone 0..4 until releaseZone.
-    void holdZone(int index);
-    /// Releases a held touch zone.
-    void releaseZone(int index);
-    /// Presses and releases a touch zone within the next frame.
-    void tapZone(int index);
+    /// Holds touch zone 0..4 until releaseZone; false (nothing done) outside 0..4.
+    bool holdZone(int index);
+    /// Releases a held touch zone; false outside 0..4.
+    bool releaseZone(int index);
+    /// Presses and releases a touch zone within the next frame; false outside 0..4.
+    bool tapZone(int index);
     /// A finger goes down (or moves) at a pixel (origin bottom-left).
     void touchDown(int fingerId, Vec2 position);
     /// A finger is lifted.
@@ -36,8 +36,10 @@ class ScriptedInput : public InputBackend {
     /// The back key is released in the next frame.
     void pressBack() { backPending_ = true; }
 
-    /// Finger id used for a zone's synthetic touch.
+    /// Finger id of a zone's synthetic held touch.
     static int zoneFinger(int index) { return 1000 + index; }
+    /// Finger id of a zone's synthetic tap.
+    static int tapFinger(int index) { return 2000 + index; }
 
   private:
     struct Finger {
@@ -46,6 +48,7 @@ class ScriptedInput : public InputBackend {
         bool lifting = false;  // reported as Ended at the next sample, then dropped
         bool moved = false;
     };
+    static bool validZone(int index);
     Vec3 acceleration_{0, 0, -1};
     Vec2 pointerPosition_{0};
     std::map<int, Finger> fingers_;

@@ -60,9 +60,9 @@ class TouchController : public Component {
 
   private:
     bool validIndex(int index) const;
+    void layOut();
     std::array<TouchZone, kZoneCount> zones_;
     std::vector<Vec2> points_;
-    bool initialised_ = false;
 };
 
 }  // namespace engine

@@ -18,8 +18,6 @@ class TouchZone {
 
     /// True in this frame: held, or went down in it (a release inside the frame still counts).
     bool PressedThisFrame() const { return pressed_; }
-    /// Same as PressedThisFrame.
-    bool pressed() const { return pressed_; }
     /// Fingers (and the primary pointer) inside the zone in this frame.
     int fingers() const { return fingers_; }
 

@@ -1,0 +1,141 @@
+#include "engine/gui/GuiSystem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/gui/ScreenText.h"
+#include "engine/gui/ScreenTexture.h"
+#include "engine/gui/UIButton.h"
+#include "engine/gui/UIWidget.h"
+
+namespace engine {
+namespace {
+
+/// Drawing order: the objects' creation order, then the order of components on an object.
+std::pair<std::uint64_t, std::size_t> creationKey(const Component& c) {
+    const auto& list = c.gameObject().components();
+    auto it = std::find_if(list.begin(), list.end(),
+                           [&](const std::shared_ptr<Component>& p) { return p.get() == &c; });
+    return {c.gameObject().creationIndex(), static_cast<std::size_t>(it - list.begin())};
+}
+
+template <class T>
+void addOnce(std::vector<T*>& items, T* item) {
+    if (std::find(items.begin(), items.end(), item) == items.end())
+        items.push_back(item);
+}
+
+template <class T>
+void removeFrom(std::vector<T*>& items, T* item) {
+    std::erase(items, item);
+}
+
+Color times(const Color& a, const Color& b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+}  // namespace
+
+template <class T>
+std::vector<T*> GuiSystem::inCreationOrder(const std::vector<T*>& items) {
+    std::vector<T*> sorted = items;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const T* a, const T* b) { return creationKey(*a) < creationKey(*b); });
+    return sorted;
+}
+
+GuiSystem* GuiSystem::current() {
+    return Engine::exists() ? Engine::current().system<GuiSystem>() : nullptr;
+}
+
+void GuiSystem::frameStart() {
+    long long frame = Engine::current().clock().frameCount;
+    if (frame == lastFrame_)
+        return;  // a suspended frame: no new input
+    lastFrame_ = frame;
+    recording_ = false;
+    const InputState& input = Engine::current().input();
+    UIButton* over = buttonAt(input.pointerPosition);
+    UIButton* before = hovered_.get();
+    if (over != before) {
+        hovered_ = over;
+        if (before)
+            invokeAll(before->onPointerExit);
+        if (over)
+            invokeAll(over->onPointerEnter);
+    }
+    if (input.pointerDown) {
+        if (UIButton* pressed = buttonAt(input.pointerPosition))
+            pressed->Press();
+    }
+}
+
+void GuiSystem::guiBegin() {
+    commands_.clear();
+    recording_ = true;
+    resetState();
+    for (ScreenTexture* t : inCreationOrder(textures_))
+        t->draw();
+    for (ScreenText* t : inCreationOrder(texts_))
+        t->draw();
+    for (UIWidget* w : inCreationOrder(widgets_))
+        w->draw();
+    resetState();
+}
+
+void GuiSystem::record(DrawCommand command) {
+    command.color = times(color_, command.color);
+    command.angle = matrix_.angle;
+    command.pivot = matrix_.pivot;
+    if (matrix_.offset != Vec2(0)) {
+        // The shift comes after the rotation; moved before it, it shifts the rectangle.
+        float r = -matrix_.angle * math::kDeg2Rad;
+        Vec2 o = matrix_.offset;
+        command.rect.x += std::cos(r) * o.x - std::sin(r) * o.y;
+        command.rect.y += std::sin(r) * o.x + std::cos(r) * o.y;
+    }
+    commands_.push_back(std::move(command));
+}
+
+void GuiSystem::resetState() {
+    color_ = Color{};
+    matrix_ = GuiMatrix{};
+}
+
+void GuiSystem::add(ScreenTexture* element) {
+    addOnce(textures_, element);
+}
+void GuiSystem::remove(ScreenTexture* element) {
+    removeFrom(textures_, element);
+}
+void GuiSystem::add(ScreenText* element) {
+    addOnce(texts_, element);
+}
+void GuiSystem::remove(ScreenText* element) {
+    removeFrom(texts_, element);
+}
+void GuiSystem::add(UIWidget* widget) {
+    addOnce(widgets_, widget);
+}
+void GuiSystem::remove(UIWidget* widget) {
+    removeFrom(widgets_, widget);
+}
+
+UIButton* GuiSystem::buttonAt(Vec2 screenPoint) const {
+    UIButton* top = nullptr;
+    std::pair<std::uint64_t, std::size_t> topKey{0, 0};
+    for (UIWidget* w : widgets_) {
+        auto* button = dynamic_cast<UIButton*>(w);
+        if (!button || !button->pressable() || !button->screenRect().contains(screenPoint))
+            continue;
+        auto key = creationKey(*button);
+        if (!top || key > topKey) {
+            top = button;
+            topKey = key;
+        }
+    }
+    return top;
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Assets.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+/// Records a picture over an overlay rectangle, or a plain box in the colour when there is no
+/// picture; fill is the part shown from the left edge.
+void drawPicture(const Rect& overlayRect, const Texture& picture, const Color& color,
+                 float fill = 1, const std::string& caption = "");
+
+}  // namespace engine

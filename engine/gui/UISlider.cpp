@@ -1,0 +1,36 @@
+#include "engine/gui/UISlider.h"
+
+#include <algorithm>
+
+#include "engine/gui/UIDrawing.h"
+
+namespace engine {
+
+void UISlider::setValue(float newValue) {
+    value = std::clamp(newValue, std::min(minValue, maxValue), std::max(minValue, maxValue));
+}
+
+float UISlider::normalizedValue() const {
+    if (maxValue == minValue)
+        return 0;
+    return math::clamp01((value - minValue) / (maxValue - minValue));
+}
+
+void UISlider::draw() const {
+    Rect area = overlayRect();
+    drawPicture(area, background, Color{0.2f, 0.2f, 0.2f, 0.6f});
+    Rect filled = area;
+    filled.width *= normalizedValue();
+    drawPicture(filled, fill, color);
+}
+
+void UISlider::Reflect(TypeBuilder<UISlider>& t) {
+    t.base<UIWidget>()
+        .field("value", &UISlider::value)
+        .field("minValue", &UISlider::minValue)
+        .field("maxValue", &UISlider::maxValue)
+        .field("background", &UISlider::background)
+        .field("fill", &UISlider::fill);
+}
+
+}  // namespace engine

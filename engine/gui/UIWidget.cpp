@@ -1,0 +1,34 @@
+#include "engine/gui/UIWidget.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Transform.h"
+#include "engine/gui/GuiSystem.h"
+
+namespace engine {
+
+void UIWidget::OnEnable() {
+    if (GuiSystem* gui = GuiSystem::current())
+        gui->add(this);
+}
+
+void UIWidget::OnDisable() {
+    if (GuiSystem* gui = GuiSystem::current())
+        gui->remove(this);
+}
+
+Rect UIWidget::screenRect() const {
+    Vec3 at = transform().position();
+    return {rect.x + at.x, rect.y + at.y, rect.width, rect.height};
+}
+
+Rect UIWidget::overlayRect() const {
+    Rect r = screenRect();
+    float screenHeight = static_cast<float>(Engine::current().screenHeight());
+    return {r.x, screenHeight - r.y - r.height, r.width, r.height};
+}
+
+void UIWidget::Reflect(TypeBuilder<UIWidget>& t) {
+    t.field("rect", &UIWidget::rect).field("color", &UIWidget::color);
+}
+
+}  // namespace engine

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/gui/GuiSystem.h"
+#include "engine/gui/registerGui.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/touch/TouchController.h"
+
+using namespace engine;
+
+namespace {
+
+/// Drives the controller as the game's in-game driver does and keeps each frame's zone states.
+class Driver : public Component {
+  public:
+    TouchController* ctrl = nullptr;
+    std::vector<std::array<bool, 5>> seen;
+    void Start() override { ctrl->InitController(); }
+    void Update() override {
+        ctrl->PollController();
+        ctrl->UpdateController();
+        std::array<bool, 5> now{};
+        for (int i = 0; i < 5; ++i)
+            now[static_cast<std::size_t>(i)] = ctrl->GetZone(i)->PressedThisFrame();
+        seen.push_back(now);
+    }
+    void OnGUI() override { ctrl->DrawControls(); }
+    /// Frames in which zone i was pressed.
+    int framesPressed(int i) const {
+        int n = 0;
+        for (const auto& s : seen)
+            n += s[static_cast<std::size_t>(i)];
+        return n;
+    }
+};
+
+class TouchControllerTest : public ::testing::Test {
+  protected:
+    TouchControllerTest() {
+        Log::setPrinting(false);
+        Log::clear();
+        installGui(engine);
+        engine.setInputBackend(&input);
+        auto* object = engine.world().create("_Touch Controller");
+        ctrl = object->AddComponent<TouchController>();
+        driver = object->AddComponent<Driver>();
+        driver->ctrl = ctrl;
+        frames(1);
+        driver->seen.clear();
+    }
+    ~TouchControllerTest() override { Log::setPrinting(true); }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i)
+            engine.frame(1.0f / 60.0f);
+    }
+    Vec2 center(int zone) const {
+        return TouchController::zoneCenter(zone, engine.screenWidth(), engine.screenHeight());
+    }
+    Engine engine;
+    ScriptedInput input;
+    TouchController* ctrl;
+    Driver* driver;
+};
+
+TEST_F(TouchControllerTest, ZonesLieLeftAndRightWithoutOverlapping) {
+    const int w = 1280, h = 720;
+    for (int i = 0; i < 5; ++i) {
+        Rect r = TouchController::zoneRect(i, w, h);
+        bool left = i <= 1;
+        EXPECT_EQ(r.x + r.width < w / 2.0f, left) << i;
+        EXPECT_GE(r.y, 0);
+        EXPECT_LE(r.y + r.height, h);
+        for (int j = 0; j < i; ++j) {
+            Rect o = TouchController::zoneRect(j, w, h);
+            bool apart = r.x >= o.x + o.width || o.x >= r.x + r.width || r.y >= o.y + o.height ||
+                         o.y >= r.y + r.height;
+            EXPECT_TRUE(apart) << i << " and " << j;
+        }
+    }
+    EXPECT_GT(TouchController::zoneRect(0, w, h).y, TouchController::zoneRect(1, w, h).y);
+}
+
+TEST_F(TouchControllerTest, TapShorterThanAFrameCountsOnce) {
+    input.tapZone(2);
+    frames(3);
+    EXPECT_EQ(driver->framesPressed(2), 1);
+    EXPECT_TRUE(driver->seen[0][2]);
+}
+
+TEST_F(TouchControllerTest, HoldingZonesZeroAndThreeReportsBoth) {
+    input.holdZone(0);
+    input.holdZone(3);
+    frames(3);
+    for (const auto& s : driver->seen)
+        EXPECT_EQ(s, (std::array<bool, 5>{true, false, false, true, false}));
+    input.releaseZone(0);
+    frames(1);  // the release frame still counts as pressed
+    EXPECT_TRUE(driver->seen.back()[0]);
+    frames(1);
+    EXPECT_EQ(driver->seen.back(), (std::array<bool, 5>{false, false, false, true, false}));
+}
+
+TEST_F(TouchControllerTest, TwoFingersInOneZoneAndOneLiftingKeepItPressed) {
+    input.touchDown(1, center(4));
+    input.touchDown(2, center(4) + Vec2(5, 5));
+    frames(1);
+    EXPECT_EQ(ctrl->GetZone(4)->fingers(), 2);
+    input.touchUp(1);
+    frames(2);
+    EXPECT_TRUE(ctrl->ZonePressed(4));
+    EXPECT_EQ(ctrl->GetZone(4)->fingers(), 1);
+    input.touchUp(2);
+    frames(2);
+    EXPECT_FALSE(ctrl->ZonePressed(4));
+}
+
+TEST_F(TouchControllerTest, PrimaryPointerPressesTheZoneUnderIt) {
+    input.pointerClick(center(1));
+    frames(3);
+    EXPECT_EQ(driver->framesPressed(1), 2);  // down in one frame, up (still counting) in the next
+}
+
+TEST_F(TouchControllerTest, ZonesOutsideZeroToFourAreAnError) {
+    for (int bad : {-1, 5, 99}) {
+        Log::clear();
+        EXPECT_EQ(ctrl->GetZone(bad), nullptr);
+        EXPECT_FALSE(ctrl->ZonePressed(bad));
+        EXPECT_TRUE(Log::contains("TouchController: no zone " + std::to_string(bad)));
+    }
+    EXPECT_FALSE(input.holdZone(5));
+}
+
+TEST_F(TouchControllerTest, SwitchedOffControllerReadsReleasedAndDrawsNothing) {
+    frames(1);
+    EXPECT_EQ(engine.system<GuiSystem>()->commands().size(), 5u);
+    input.holdZone(2);
+    ctrl->setEnabled(false);
+    frames(2);
+    EXPECT_FALSE(ctrl->ZonePressed(2));
+    EXPECT_TRUE(engine.system<GuiSystem>()->commands().empty());
+    ctrl->setEnabled(true);
+    frames(1);
+    EXPECT_TRUE(ctrl->ZonePressed(2));
+}
+
+TEST_F(TouchControllerTest, DrawnZonesShowWhichArePressed) {
+    input.holdZone(3);
+    frames(1);
+    const auto& commands = engine.system<GuiSystem>()->commands();
+    ASSERT_EQ(commands.size(), 5u);
+    for (int i = 0; i < 5; ++i) {
+        const DrawCommand& c = commands[static_cast<std::size_t>(i)];
+        EXPECT_EQ(c.color, i == 3 ? ctrl->pressedColor : ctrl->releasedColor) << i;
+        Rect r = TouchController::zoneRect(i, engine.screenWidth(), engine.screenHeight());
+        EXPECT_FLOAT_EQ(c.rect.y, float(engine.screenHeight()) - r.y - r.height);
+    }
+}
+
+}  // namespace

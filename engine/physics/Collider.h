@@ -10,6 +10,7 @@ namespace engine {
 
 class PhysicsWorld;
 class Rigidbody;
+struct ColliderRecord;
 
 /// An axis-aligned box in world space.
 struct Bounds {
@@ -42,8 +43,6 @@ class Collider : public Component {
     Rigidbody* attachedRigidbody() const;
     /// World-space bounding box (empty at the object's position while not registered).
     Bounds bounds() const;
-    /// The closest point of the shape to p (p itself when inside).
-    Vec3 ClosestPoint(const Vec3& p) const;
 
     /// Registers the fields for scene data.
     static void Reflect(TypeBuilder<Collider>& t);
@@ -54,8 +53,7 @@ class Collider : public Component {
   private:
     friend class PhysicsWorld;
     friend struct PhysicsWorldImpl;
-    void* shape_ = nullptr;  // the world's record of this collider while registered
-    std::uint64_t id_ = 0;
+    ColliderRecord* record_ = nullptr;  // the world's record of this collider while registered
 };
 
 }  // namespace engine

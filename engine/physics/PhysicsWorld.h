@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class SpringJoint;
 struct PhysicsWorldImpl;
 
 /// The simulated world of the current engine: keeps the registered bodies and colliders in
@@ -31,6 +32,8 @@ class PhysicsWorld : public EngineSystem {
     void removeBody(Rigidbody& body);
     void addCollider(Collider& collider);
     void removeCollider(Collider& collider);
+    void addSpring(SpringJoint& joint);
+    void removeSpring(SpringJoint& joint);
 
     /// Queries (see Physics).
     bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance,

@@ -9,6 +9,7 @@
 namespace engine {
 
 class PhysicsWorld;
+struct BodyRecord;
 
 /// How a force, torque or explosion push is applied.
 enum class ForceMode {
@@ -20,7 +21,8 @@ enum class ForceMode {
 
 /// A simulated body: the object's transform follows the physics (dynamic) or drives it
 /// (kinematic). The colliders of the object and of its children without a body of their own
-/// make up its shape.
+/// make up its shape. Fast motion is swept between steps, so small fast bodies do not pass
+/// through thin colliders.
 class Rigidbody : public Component {
   public:
     /// Mass (> 0).
@@ -35,9 +37,6 @@ class Rigidbody : public Component {
     bool isKinematic = false;
     /// Keeps the rotation fixed under contacts and torques.
     bool freezeRotation = false;
-    /// Checks fast motion against thin colliders between steps (set automatically for small
-    /// fast bodies too).
-    bool continuousCollision = false;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -49,7 +48,7 @@ class Rigidbody : public Component {
     /// Angular velocity in radians per second, world space.
     Vec3 angularVelocity() const;
     void setAngularVelocity(const Vec3& w);
-    /// World position of the body.
+    /// World position of the body (its transform's; the two agree after every step).
     Vec3 position() const;
     /// World rotation of the body.
     Quat rotation() const;
@@ -84,9 +83,10 @@ class Rigidbody : public Component {
     friend class PhysicsWorld;
     friend struct PhysicsWorldImpl;
     bool refuse(const Vec3& v, const char* what) const;
+    void pushPose();
 
-    void* body_ = nullptr;  // the world's record of this body while registered
-    Vec3 velocity_{0};      // kept while not registered
+    BodyRecord* body_ = nullptr;  // the world's record of this body while registered
+    Vec3 velocity_{0};            // kept while not registered
     Vec3 angularVelocity_{0};
     Vec3 pendingForce_{0};  // accumulated until the next step, then cleared
     Vec3 pendingTorque_{0};

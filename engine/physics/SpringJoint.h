@@ -28,6 +28,7 @@ class SpringJoint : public Component {
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     /// Registers the fields for scene data.
     static void Reflect(TypeBuilder<SpringJoint>& t);

@@ -1,0 +1,191 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+// Bullet types are only named here; their headers stay in the physics source files.
+class btBroadphaseInterface;
+class btCollisionDispatcher;
+class btCollisionObject;
+class btCollisionShape;
+class btCompoundShape;
+class btDefaultCollisionConfiguration;
+class btDiscreteDynamicsWorld;
+class btRigidBody;
+class btSequentialImpulseConstraintSolver;
+class btTransform;
+class btTriangleIndexVertexArray;
+class btQuaternion;
+class btVector3;
+
+namespace engine {
+
+class Collider;
+class Rigidbody;
+class SpringJoint;
+struct BodyRecord;
+
+/// User index of Bullet objects: a body's or a collider's own object.
+constexpr int kBodyTag = 1;
+constexpr int kColliderTag = 2;
+
+/// Which shape a collider makes.
+enum class ShapeKind { Box, Sphere, Capsule, Terrain, Mesh, ConvexMesh };
+
+/// What a collider's shape and placement depend on; a change rebuilds the shape.
+struct ShapeKey {
+    std::array<float, 20> values{};
+    const void* parent = nullptr;
+    std::size_t dataSize = 0;
+    const void* data = nullptr;
+    bool operator==(const ShapeKey&) const = default;
+};
+
+/// The world's record of one registered collider.
+struct ColliderRecord {
+    ColliderRecord();
+    ~ColliderRecord();
+
+    Collider* collider = nullptr;
+    std::uint64_t id = 0;
+    ShapeKind kind = ShapeKind::Box;
+    ShapeKey key;
+    bool placed = false;          // in the simulation (as a part, an own object or static)
+    BodyRecord* owner = nullptr;  // the body it belongs to, or null when static
+    int childIndex = -1;          // index in the owner's compound shape
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btTriangleIndexVertexArray> meshData;
+    std::vector<float> heightData;
+    std::vector<Vec3> vertexData;
+    std::vector<int> indexData;
+    Vec3 shapeOffset{0};  // shape origin relative to the collider's centre (height fields)
+    // Its own collision object: static colliders, triggers and concave shapes of a body.
+    std::unique_ptr<btCollisionObject> object;
+    Vec3 lastPosition{0};
+    Quat lastRotation{1, 0, 0, 0};
+    std::size_t index = 0;  // position in the world's list
+};
+
+/// Body settings last given to the simulation.
+struct BodySettings {
+    float mass = 0;
+    bool kinematic = false;
+    bool gravity = true;
+    bool freezeRotation = false;
+    bool operator==(const BodySettings&) const = default;
+};
+
+/// The world's record of one registered rigid body.
+struct BodyRecord {
+    BodyRecord();
+    ~BodyRecord();
+
+    Rigidbody* body = nullptr;
+    std::unique_ptr<btRigidBody> rb;
+    std::unique_ptr<btCompoundShape> compound;
+    std::vector<ColliderRecord*> parts;       // convex solids making up the body's shape
+    std::vector<ColliderRecord*> satellites;  // triggers and concave shapes moving with it
+    BodySettings settings;
+    bool inWorld = false;
+    bool dirty = true;  // shape or settings must be rebuilt
+    float drag = -1, angularDrag = -1, dampingStep = 0;
+    Vec3 lastPosition{0};
+    Quat lastRotation{1, 0, 0, 0};
+    Vec3 stepVelocity{0};  // velocity at the start of the last step
+    std::size_t index = 0;
+};
+
+/// One touching pair found after a step.
+struct ContactPair {
+    std::uint64_t key = 0;  // the two collider ids, lower first
+    ColliderRecord* a = nullptr;
+    ColliderRecord* b = nullptr;
+    Vec3 point{0};
+    Vec3 normalOnB{0};  // points from b towards a
+};
+
+/// Everything behind PhysicsWorld.
+struct PhysicsWorldImpl {
+    PhysicsWorldImpl();
+    ~PhysicsWorldImpl();
+
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration;
+    std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<btBroadphaseInterface> broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> world;
+
+    std::vector<std::unique_ptr<BodyRecord>> bodies;
+    std::vector<std::unique_ptr<ColliderRecord>> colliders;
+    std::vector<BodyRecord*> newBodies;     // to claim the colliders below them
+    std::vector<ColliderRecord*> unplaced;  // waiting for a shape and an owner
+    std::vector<SpringJoint*> springs;
+    std::unordered_map<std::uint64_t, std::vector<std::uint64_t>> ignored;  // id -> ids
+    std::unordered_map<std::uint64_t, ColliderRecord*> byId;
+    std::vector<ContactPair> contacts;
+    std::vector<std::uint64_t> previousKeys;  // sorted pair keys touching after the last step
+    std::uint64_t nextId = 1;
+    Vec3 appliedGravity{0, -9.81f, 0};
+
+    // Structure (PhysicsStructure.cpp).
+    BodyRecord* addBody(Rigidbody& body);
+    void removeBody(BodyRecord& record);
+    ColliderRecord* addCollider(Collider& collider);
+    void removeCollider(ColliderRecord& record);
+    void flush();
+    void place(ColliderRecord& record);
+    void unplace(ColliderRecord& record);
+    void rebuildBody(BodyRecord& record);
+    void setIgnore(ColliderRecord& a, ColliderRecord& b, bool ignore);
+    void removeIgnores(ColliderRecord& record);
+    void applyIgnores(ColliderRecord& record, bool ignore);
+    bool ignoring(std::uint64_t a, std::uint64_t b) const;
+    BodyRecord* findOwner(Collider& collider) const;
+    btCollisionObject* objectOf(const ColliderRecord& record) const;
+    /// World transform of a placed collider's shape as the simulation holds it.
+    btTransform shapeTransform(const ColliderRecord& record) const;
+
+    // Each step (PhysicsStep.cpp).
+    void syncBeforeStep(float step);
+    void syncBody(BodyRecord& record, float step);
+    void applySprings(float step);
+    void applyPushes();
+    void writeBack();
+
+    // Contacts (PhysicsContacts.cpp).
+    void collectContacts();
+    void dispatchContacts();
+    ColliderRecord* colliderAt(const btCollisionObject* object, int childIndex) const;
+};
+
+/// The body settings of a rigid body as they stand now.
+BodySettings settingsOf(const Rigidbody& body);
+/// The shape parameters of a collider as they stand now.
+ShapeKey shapeKeyOf(const ColliderRecord& record);
+/// Builds the shape of a collider from its fields and its object's scale.
+void buildShape(ColliderRecord& record);
+/// True for shapes that cannot be part of a moving body (height fields, triangle meshes).
+bool isConcave(ShapeKind kind);
+/// World pose of a collider's shape, from its transform.
+void shapePose(const ColliderRecord& record, Vec3& position, Quat& rotation);
+/// True when a point in the shape's own frame lies inside its solid volume (boxes, spheres,
+/// capsules; other shapes have no inside).
+bool shapeContains(const btCollisionShape& shape, const btVector3& localPoint);
+/// Object path for log lines.
+std::string describe(const Collider& collider);
+
+/// Conversions between the engine's math types and Bullet's.
+btVector3 toBullet(const Vec3& v);
+btQuaternion toBullet(const Quat& q);
+btTransform toBullet(const Vec3& position, const Quat& rotation);
+Vec3 fromBullet(const btVector3& v);
+Quat fromBullet(const btQuaternion& q);
+
+}  // namespace engine

@@ -20,7 +20,9 @@ const engine::MethodInfo* findMethod(const std::string& word, const engine::Type
 // Index of the TYPE.METHOD argument of a call line: 0 without a target, 1 with one.
 std::size_t methodIndex(const ScriptLine& line) {
     const engine::TypeInfo* type = nullptr;
-    return line.argumentCount() > 0 && findMethod(line.argument(0).text, &type) ? 0 : 1;
+    if (line.argumentCount() < 2)
+        return 0;
+    return findMethod(line.argument(0).text, &type) ? 0 : 1;
 }
 
 std::string checkCall(const ScriptLine& line) {
@@ -42,7 +44,7 @@ std::string checkCall(const ScriptLine& line) {
     const std::size_t wanted = method->parameter == engine::ArgKind::None ? 0 : 1;
     if (args != wanted) {
         return word + " takes " +
-               (wanted ? std::string("one ") + engine::argKindName(method->parameter) + " argument"
+               (wanted ? std::string(engine::argKindName(method->parameter)) + " argument"
                        : std::string("no argument"));
     }
     if (!args)
@@ -53,8 +55,8 @@ std::string checkCall(const ScriptLine& line) {
         return problem;
     engine::Arg converted;
     if (!engine::convertArg(literalArgument(given), method->parameter, converted))
-        return word + " takes one " + engine::argKindName(method->parameter) + " argument, not " +
-               given.raw;
+        return word + " takes " + std::string(engine::argKindName(method->parameter)) +
+               " argument, not " + given.raw;
     return "";
 }
 
@@ -81,7 +83,7 @@ void call(ScriptRun& run, const ScriptLine& line) {
         given = readArgument(world, line.argument(m + 1));
     engine::Arg arg;
     if (!engine::convertArg(given, method->parameter, arg))
-        throw ScriptError(line.argument(m).text + " takes one " +
+        throw ScriptError(line.argument(m).text + " takes " +
                           engine::argKindName(method->parameter) + " argument");
     std::vector<engine::Component*> receivers;
     if (m == 0) {

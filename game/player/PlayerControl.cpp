@@ -12,6 +12,7 @@
 #include "game/player/HittedGUI.h"
 #include "game/state/GlobalEngine.h"
 #include "game/state/GlobalGameState.h"
+#include "game/weapons/WeaponLauncher.h"
 
 namespace game {
 
@@ -36,6 +37,9 @@ void PlayerControl::Reflect(engine::TypeBuilder<PlayerControl>& t) {
         .field("maxTilt", &PlayerControl::maxTilt)
         .field("sensitivity", &PlayerControl::sensitivity)
         .field("forwardForce", &PlayerControl::forwardForce)
+        .field("m_WeaponLauncher", &PlayerControl::m_WeaponLauncher)
+        .field("b_WeaponLauncher", &PlayerControl::b_WeaponLauncher)
+        .field("gm_WeaponLauncher", &PlayerControl::gm_WeaponLauncher)
         .field("heli_sound", &PlayerControl::heli_sound)
         .field("guibuttons", &PlayerControl::guibuttons)
         .field("healthbar", &PlayerControl::healthbar)
@@ -70,8 +74,12 @@ void PlayerControl::Start() {
     // A launcher path missing from the scene leaves that launcher unset; its fire commands then
     // report the missing reference, and the rest of the gunship still works.
     if (!m_WeaponLauncher) {
+        if (engine::GameObject* missile = engine::GameObject::Find("Player/weapon/Missile"))
+            m_WeaponLauncher = missile->GetComponent<WeaponLauncher>();
     }
     if (!b_WeaponLauncher) {
+        if (engine::GameObject* bullet = engine::GameObject::Find("Player/weapon/Bullet"))
+            b_WeaponLauncher = bullet->GetComponent<WeaponLauncher>();
     }
     initAccel = engine::Input::acceleration();
     // A scene without the health bar or the smoke still gets its mission stock below.
@@ -104,9 +112,8 @@ void PlayerControl::Update() {
                            GlobalGameState::c_missileCount <= 0 &&
                            GlobalGameState::c_guideMissileCount <= 0;
     if (exhausted && !failureRequested) {
-        if (engine::GameObject::Find("UI Root")) {
+        if (engine::GameObject::Find("UI Root"))
             failureRequested = true;
-        }
     }
 }
 
@@ -141,9 +148,12 @@ void PlayerControl::ControlByTouch(engine::TouchController* ctrl, GlobalGameStat
     engine::TouchZone* guided = engine::require(ctrl->GetZone(State::ZONE_GUIDEMISSILE), "zone 4");
     SetTriggerState(forward->PressedThisFrame(), true);
     SetTriggerState(backward->PressedThisFrame(), false);
-    (void)missile;
-    (void)bullet;
-    (void)guided;
+    if (missile->PressedThisFrame())
+        m_WeaponLauncher->Shoot();
+    if (bullet->PressedThisFrame())
+        b_WeaponLauncher->Shoot();
+    if (guided->PressedThisFrame())
+        gm_WeaponLauncher->Shoot();
 }
 
 void PlayerControl::SetTriggerState(bool isPressed, bool isForward) {
@@ -165,11 +175,17 @@ void PlayerControl::SetBoolForBackward(bool canMovebackward) {
     moveBackward = canMovebackward;
 }
 
-void PlayerControl::MisileFire() {}
+void PlayerControl::MisileFire() {
+    m_WeaponLauncher->Shoot();
+}
 
-void PlayerControl::BulletFire() {}
+void PlayerControl::BulletFire() {
+    b_WeaponLauncher->Shoot();
+}
 
-void PlayerControl::GuidedMisile() {}
+void PlayerControl::GuidedMisile() {
+    gm_WeaponLauncher->Shoot();
+}
 
 // ---- damage, continue and failure ----
 

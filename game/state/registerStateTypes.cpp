@@ -25,7 +25,11 @@ void registerStateTypes() {
                                                         {"MiddleTop", 5},
                                                         {"MiddleBot", 6}});
     registry.add<GlobalEngine>("GlobalEngine");
+    registry.add<LeaveBullets>("LeaveBullets");
+    registry.add<LeavesBullets2>("LeavesBullets2");
+    registry.add<HittedGUI>("HittedGUI");
     registry.add<WeaponBase>("WeaponBase");
+    registry.add<RadarSystem>("RadarSystem");
     registry.add<CameraSmoothFollow>("CameraSmoothFollow");
     registry.add<Indicator>("Indicator");
 }

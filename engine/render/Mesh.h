@@ -7,8 +7,8 @@
 
 namespace engine {
 
-/// Triangle mesh data generated in the core; backends upload it. Triangles wind clockwise seen
-/// from the front (left-handed frame).
+/// Triangle mesh data generated in the core; backends upload it. For every triangle (a, b, c),
+/// cross(b - a, c - a) points out of the surface (along the normals).
 struct Mesh {
     std::vector<Vec3> positions;
     std::vector<Vec3> normals;

@@ -1,0 +1,29 @@
+#include "engine/render/registerRenderState.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/Animation.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+
+namespace engine {
+
+void registerRenderStateTypes() {
+    TypeRegistry& r = TypeRegistry::global();
+    r.addEnum<PrimitiveType>("PrimitiveType", {{"None", 0},
+                                               {"Box", 1},
+                                               {"Sphere", 2},
+                                               {"Cylinder", 3},
+                                               {"Cone", 4},
+                                               {"Plane", 5},
+                                               {"Heightfield", 6}});
+    r.addEnum<LightType>("LightType", {{"Directional", 0}, {"Point", 1}, {"Spot", 2}});
+    r.add<MeshRenderer>("MeshRenderer");
+    r.add<ParticleSystem>("ParticleSystem");
+    r.add<Animation>("Animation");
+    r.add<Light>("Light");
+    r.add<RenderSettings>("RenderSettings");
+}
+
+}  // namespace engine

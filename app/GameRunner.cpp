@@ -9,6 +9,7 @@
 #include "app/StateDocument.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/installEngine.h"
 #include "engine/registerEngine.h"
 #include "engine/store/Settings.h"
 #include "game/register.h"
@@ -110,6 +111,8 @@ bool GameRunner::start(std::string& error, int& status) {
         return false;
     }
     engine_ = std::make_unique<engine::Engine>();
+    engine::installEngineSystems(*engine_);
+    engine_->setInputBackend(&input_);
     engine_->setScreenSize(options_.width, options_.height);
     engine_->setSceneList(data_->sceneNames());
     engine_->setSceneSource(data_.get());

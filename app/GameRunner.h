@@ -8,6 +8,7 @@
 #include "app/RunOptions.h"
 #include "engine/core/Engine.h"
 #include "engine/data/DataLibrary.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/store/SettingsStore.h"
 
 namespace app {
@@ -52,6 +53,8 @@ class GameRunner {
     const RunOptions& options() const { return options_; }
     /// The engine (after start).
     engine::Engine& engine() const { return *engine_; }
+    /// The scripted input the run's frames sample (tilt, zones, pointer, back key).
+    engine::ScriptedInput& input() { return input_; }
     /// The settings store in use (after start).
     engine::SettingsStore& store() const { return *store_; }
     /// The scenes and templates (after start).
@@ -67,6 +70,7 @@ class GameRunner {
     RunOptions options_;
     std::unique_ptr<engine::SettingsStore> store_;
     std::unique_ptr<engine::DataLibrary> data_;
+    engine::ScriptedInput input_;
     std::unique_ptr<engine::Engine> engine_;
     float frameTime_;
     long long framesRun_ = 0;

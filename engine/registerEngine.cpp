@@ -1,7 +1,17 @@
 #include "engine/registerEngine.h"
 
+#include "engine/gui/registerGui.h"
+#include "engine/physics/registerPhysics.h"
+#include "engine/render/registerRenderState.h"
+#include "engine/touch/registerTouch.h"
+
 namespace engine {
 
-void registerEngineTypes() {}
+void registerEngineTypes() {
+    registerPhysicsTypes();
+    registerRenderStateTypes();
+    registerGuiTypes();
+    registerTouchTypes();
+}
 
 }  // namespace engine

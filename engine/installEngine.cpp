@@ -1,0 +1,13 @@
+#include "engine/installEngine.h"
+
+#include "engine/gui/registerGui.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace engine {
+
+void installEngineSystems(Engine& engine) {
+    installPhysics(engine);
+    installGui(engine);
+}
+
+}  // namespace engine

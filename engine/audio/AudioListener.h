@@ -12,6 +12,9 @@ class AudioListener : public Component {
     /// Master loudness 0..1.
     float volume = 1;
 
+    void OnEnable() override;
+    void OnDisable() override;
+
     /// The listener in use, or null.
     static AudioListener* current();
 

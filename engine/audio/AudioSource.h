@@ -8,7 +8,8 @@
 namespace engine {
 
 /// A sound source at its object's position. Playback runs in real time (the time scale does
-/// not slow it); a full-screen ad silences every source while it is up. The audio backend
+/// not slow it); a full-screen ad silences every source while it is up. Switching the source
+/// off stops it. The audio backend
 /// plays what this state says.
 class AudioSource : public Component {
   public:
@@ -28,15 +29,15 @@ class AudioSource : public Component {
     float minDistance = 1;
     /// Distance beyond which a 3D sound no longer fades.
     float maxDistance = 500;
-    /// Starts playing when the object awakes.
+    /// Starts playing each time the source becomes active and enabled.
     bool playOnAwake = true;
 
-    void Awake() override;
+    /// Joins the audio service (and plays when playOnAwake).
     void OnEnable() override;
+    /// Stops and leaves the audio service.
     void OnDisable() override;
-    void OnDestroy() override;
 
-    /// Plays the clip from its start.
+    /// Plays the clip from its start (a paused source resumes instead).
     void Play();
     /// Pauses; Play or UnPause resumes.
     void Pause();
@@ -70,6 +71,7 @@ class AudioSource : public Component {
     bool paused_ = false;
     float time_ = 0;
     int playCount_ = 0;
+    bool removeWhenDone_ = false;  // a PlayClipAtPoint object
 };
 
 }  // namespace engine

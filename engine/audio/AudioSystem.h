@@ -9,6 +9,7 @@
 namespace engine {
 
 class AudioSource;
+class AudioListener;
 
 /// The audio service: advances every source in real time once a frame and hands the state to
 /// the backend; silences everything while the game is suspended.
@@ -32,10 +33,16 @@ class AudioSystem : public EngineSystem {
     void remove(AudioSource* source);
     /// The live sources.
     const std::vector<AudioSource*>& sources() const { return sources_; }
+    /// Listeners announce themselves while active and enabled.
+    void add(AudioListener* listener);
+    void remove(AudioListener* listener);
+    /// The listener in use (the first announced), or null.
+    AudioListener* listener() const { return listeners_.empty() ? nullptr : listeners_.front(); }
 
   private:
     std::unique_ptr<AudioBackend> backend_;
     std::vector<AudioSource*> sources_;
+    std::vector<AudioListener*> listeners_;
     long long lastFrame_ = -1;
     bool suspended_ = false;
 };

@@ -1,5 +1,7 @@
 #include "engine/installEngine.h"
 
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/registerAudio.h"
 #include "engine/gui/registerGui.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -8,6 +10,7 @@ namespace engine {
 void installEngineSystems(Engine& engine) {
     installPhysics(engine);
     installGui(engine);
+    installAudio(engine);
 }
 
 }  // namespace engine

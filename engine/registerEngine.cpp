@@ -1,5 +1,6 @@
 #include "engine/registerEngine.h"
 
+#include "engine/audio/registerAudio.h"
 #include "engine/gui/registerGui.h"
 #include "engine/physics/registerPhysics.h"
 #include "engine/render/registerRenderState.h"
@@ -12,6 +13,7 @@ void registerEngineTypes() {
     registerRenderStateTypes();
     registerGuiTypes();
     registerTouchTypes();
+    registerAudioTypes();
 }
 
 }  // namespace engine

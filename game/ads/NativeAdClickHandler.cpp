@@ -1,0 +1,7 @@
+#include "game/ads/NativeAdClickHandler.h"
+
+namespace game {
+
+void NativeAdClickHandler::Reflect(engine::TypeBuilder<NativeAdClickHandler>&) {}
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#include "game/frontend/StoreKeys.h"
+
+#include "engine/store/Settings.h"
+
+namespace game {
+
+int StoreInt::get() const {
+    return engine::Settings::GetInt(key, fallback);
+}
+
+int StoreInt::get(int otherFallback) const {
+    return engine::Settings::GetInt(key, otherFallback);
+}
+
+void StoreInt::set(int value) const {
+    engine::Settings::SetInt(key, value);
+}
+
+std::string StoreString::get() const {
+    return engine::Settings::GetString(key, "");
+}
+
+StoreString StoreKeys::levelStatus(int i) {
+    return {"level" + std::to_string(i) + "Status"};
+}
+
+}  // namespace game

@@ -1,0 +1,15 @@
+#include "game/frontend/exitMission.h"
+
+#include "game/frontend/LegacyButton.h"
+#include "game/frontend/SceneLookup.h"
+
+namespace game {
+
+void exitMission::Update() {
+    if (legacyButtonTouched(*this))
+        requireObject("UI Root").SendMessage("PressedExit1");
+}
+
+void exitMission::Reflect(engine::TypeBuilder<exitMission>&) {}
+
+}  // namespace game

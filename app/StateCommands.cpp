@@ -5,7 +5,6 @@
 
 #include "app/GameRunner.h"
 #include "app/ScriptCommands.h"
-#include "engine/store/Settings.h"
 
 namespace app {
 namespace {

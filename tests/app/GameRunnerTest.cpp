@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/gui/GuiSystem.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "tests/app/AppTestSupport.h"
 
 namespace apptest {
@@ -167,6 +169,17 @@ TEST_F(RunnerTest, TheStateDocumentDescribesEveryObject) {
                                                         {"greeting", ""},
                                                         {"partner", nullptr}}));
     EXPECT_EQ(objects["Base"]["components"]["AppCounter"]["partner"], "Twin");
+}
+
+TEST_F(RunnerTest, FramesSampleTheScriptedInputAndRunThePhysicsAndOverlay) {
+    start();
+    runner->input().setTilt({0.25f, -0.5f, -1});
+    runner->input().pressBack();
+    ASSERT_TRUE(runner->frame());
+    EXPECT_EQ(runner->engine().input().acceleration, engine::Vec3(0.25f, -0.5f, -1));
+    EXPECT_TRUE(runner->engine().input().backReleased);
+    EXPECT_NE(runner->engine().system<engine::PhysicsWorld>(), nullptr);
+    EXPECT_NE(runner->engine().system<engine::GuiSystem>(), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -31,6 +32,14 @@ struct AdEvent {
     std::string label;
     /// Reward amount.
     float amount = 0;
+
+    /// An event of a kind for a unit.
+    static AdEvent of(AdEventType type, std::string unit) {
+        AdEvent e;
+        e.type = type;
+        e.unit = std::move(unit);
+        return e;
+    }
 };
 
 /// Script name of an event kind ("initialized", "ad_loaded", ... "rewarded_closed").

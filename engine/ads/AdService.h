@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,7 +32,7 @@ class AdService : public EngineSystem {
     /// A subscribed event handler.
     using Handler = std::function<void(const AdEvent&)>;
 
-    /// Delivers the events queued before this frame (not while a full-screen ad is up).
+    /// Delivers the events queued before this frame.
     void frameStart() override;
 
     /// The current engine's ad service; throws MissingReference when none is installed.
@@ -89,13 +90,11 @@ class AdService : public EngineSystem {
     /// Queues an event for the next frame start.
     void post(AdEvent event);
     /// Events queued and not yet delivered.
-    std::size_t pendingEvents() const { return queue_.size(); }
+    std::size_t pendingEvents();
     /// Every call made, in order: {"call": name, "unit": ..., other arguments}.
     const std::vector<Value>& calls() const { return calls_; }
 
   protected:
-    /// True while deliveries wait (a full-screen ad is up).
-    virtual bool holdingEvents() const { return false; }
     /// Implementation of each operation (after the call was recorded).
     virtual void onInitialize(const std::string& unit) = 0;
     virtual void onRequestBanner(const std::string& unit, int position, int maxSize) = 0;
@@ -117,6 +116,7 @@ class AdService : public EngineSystem {
     };
     void record(const char* call, Value::Object args = {});
     std::vector<Subscription> subscriptions_;
+    std::mutex queueMutex_;  // events may be posted from a network thread
     std::vector<AdEvent> queue_;
     std::vector<Value> calls_;
     int nextSubscription_ = 1;

@@ -36,7 +36,6 @@ class SimulatedAdService : public AdService {
     static Vec2 bannerCorner(int positionCode, Vec2 size, int screenWidth, int screenHeight);
 
   protected:
-    bool holdingEvents() const override { return suspendsGame(); }
     void onInitialize(const std::string& unit) override;
     void onRequestBanner(const std::string& unit, int position, int maxSize) override;
     void onShowBanner(const std::string& unit, bool show) override;
@@ -50,17 +49,20 @@ class SimulatedAdService : public AdService {
     /// A unit's ad: when it is loaded (or loads), and for banners where it sits.
     struct Slot {
         double loadsAt = -1;
+        long long order = 0;  // request order, for loads due at the same time
         bool loaded = false;
         bool shown = false;
         int position = 0;
         int size = 0;
     };
     static double now();
+    Slot& requested(std::map<std::string, Slot>& slots, const std::string& unit);
     void advance();
     void closeFullScreen();
     std::map<std::string, Slot> banners_, interstitials_, rewarded_;
     std::string initUnit_;
     double initAt_ = -1;
+    long long nextOrder_ = 1;
     std::string fullScreenUnit_;
     bool fullScreenRewarded_ = false;
     double fullScreenEnds_ = 0;

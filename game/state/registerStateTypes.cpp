@@ -30,6 +30,7 @@ void registerStateTypes() {
     registry.add<HittedGUI>("HittedGUI");
     registry.add<WeaponBase>("WeaponBase");
     registry.add<RadarSystem>("RadarSystem");
+    registry.add<enemyHealthBar>("enemyHealthBar");
     registry.add<CameraSmoothFollow>("CameraSmoothFollow");
     registry.add<Indicator>("Indicator");
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/GameplayAutomation.h"
 #include "app/Script.h"
 #include "app/ScriptCommands.h"
 #include "app/StateDocument.h"
@@ -25,6 +26,8 @@ GameRunner::GameRunner(RunOptions options) : options_(std::move(options)), frame
     addObjectCommands();
     addStateCommands();
     addCoreSections();
+    addFlightCommands();
+    addGameStateSections();
 }
 
 GameRunner::~GameRunner() {

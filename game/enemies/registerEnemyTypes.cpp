@@ -1,7 +1,55 @@
+#include "engine/core/TypeRegistry.h"
+#include "game/enemies/AIState.h"
+#include "game/enemies/AntiAirGunControl.h"
+#include "game/enemies/DronePropellerRotate.h"
+#include "game/enemies/FlightOnDead.h"
+#include "game/enemies/FollowTargetPatrol.h"
+#include "game/enemies/HelicopterBehaviour.h"
+#include "game/enemies/HelicopterBehaviourF.h"
+#include "game/enemies/ManageHealth.h"
+#include "game/enemies/PatrolMoveController.h"
+#include "game/enemies/PatrolPoint.h"
+#include "game/enemies/PatrolRoute.h"
+#include "game/enemies/RotateTurret.h"
+#include "game/enemies/SetFlyFlag.h"
+#include "game/enemies/ShootBullet.h"
+#include "game/enemies/ShootGuideMissile.h"
+#include "game/enemies/SoliderState.h"
+#include "game/enemies/waterparticletime.h"
+#include "game/enemies/wwenemydead.h"
 #include "game/register.h"
 
 namespace game {
 
-void registerEnemyTypes() {}
+void registerEnemyTypes() {
+    auto& registry = engine::TypeRegistry::global();
+    registry.addEnum<SoliderState>("SoliderState", {{"IDLE", 0}, {"MOVE", 1}, {"SHOOT", 2}});
+    registry.addEnum<HeliState>("HeliState",
+                                {{"Attack", 0}, {"Idle", 1}, {"Turn", 2}, {"Avoid", 3}});
+    registry.addEnum<RightState>("RightState", {{"Normal", 0}, {"Right", 1}, {"Left", 2}});
+    registry.addEnum<UpState>("UpState", {{"Normal", 0}, {"Up", 1}, {"Down", 2}});
+    registry.addEnum<AIState>(
+        "AIState",
+        {{"Idle", 0}, {"Patrol", 1}, {"Attacking", 2}, {"TurnPosition", 3}, {"FlyUP", 4}});
+    registry.addEnum<TargetBehavior>("TargetBehavior",
+                                     {{"Static", 0}, {"Moving", 1}, {"Flying", 2}});
+
+    registry.add<PatrolPoint>("PatrolPoint");
+    registry.add<PatrolRoute>("PatrolRoute");
+    registry.add<PatrolMoveController>("PatrolMoveController");
+    registry.add<FollowTargetPatrol>("FollowTargetPatrol");
+    registry.add<RotateTurret>("RotateTurret");
+    registry.add<AntiAirGunControl>("AntiAirGunControl");
+    registry.add<ShootBullet>("ShootBullet");
+    registry.add<ShootGuideMissile>("ShootGuideMissile");
+    registry.add<DronePropellerRotate>("DronePropellerRotate");
+    registry.add<waterparticletime>("waterparticletime");
+    registry.add<ManageHealth>("ManageHealth");
+    registry.add<wwenemydead>("wwenemydead");
+    registry.add<HelicopterBehaviour>("HelicopterBehaviour");
+    registry.add<HelicopterBehaviourF>("HelicopterBehaviourF");
+    registry.add<FlightOnDead>("FlightOnDead");
+    registry.add<SetFlyFlag>("SetFlyFlag");
+}
 
 }  // namespace game

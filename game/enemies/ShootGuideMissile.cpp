@@ -1,0 +1,24 @@
+#include "game/enemies/ShootGuideMissile.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/World.h"
+
+namespace game {
+
+void ShootGuideMissile::Update() {
+    float now = engine::Time::time();
+    if (!shootable || now - lastShootTime <= shootInterval)
+        return;
+    engine::Instantiate(missile, shootPos->position(), shootPos->rotation());
+    lastShootTime = now;
+}
+
+void ShootGuideMissile::Reflect(engine::TypeBuilder<ShootGuideMissile>& t) {
+    t.field("target", &ShootGuideMissile::target)
+        .field("shootPos", &ShootGuideMissile::shootPos)
+        .field("missile", &ShootGuideMissile::missile)
+        .field("shootable", &ShootGuideMissile::shootable)
+        .field("shootInterval", &ShootGuideMissile::shootInterval);
+}
+
+}  // namespace game

@@ -1,60 +1,27 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Assets.h"
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
-#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/weapons/WeaponPod.h"
 
 namespace game {
 
-/// Twin-barrelled gun pod: fires two bullets per shot from its physics step while its trigger is
-/// held, at most once every shotInterval, from its own magazine.
-class BulletCS : public engine::Component {
+/// Twin-barrelled gun pod: each shot launches two bullets along the pod's nose (with spread),
+/// owned by the gunship and carrying its velocity plus a push.
+class BulletCS : public WeaponPod {
   public:
     /// The projectile.
     engine::Template bullet;
-    /// Played for each shot.
-    engine::AudioClip shotSound;
-    /// Played when the magazine is empty.
-    engine::AudioClip emptySound;
-    /// Played by Reload.
-    engine::AudioClip reloadSound;
-    /// Minimum time between shots.
-    float shotInterval = 0.175f;
     /// Random spread of the shot direction.
     float spread = 0;
     /// Launch force factor.
     float forceShoot = 0;
-    /// The magazine never runs down.
-    bool unlimitedAmmo = false;
-    /// Magazine size after Reload.
-    int bulletCapacity = 40;
-    /// Shots left.
-    int bulletCount = 40;
-    /// Muzzles 0 and 1.
-    std::vector<engine::Ref<engine::Transform>> bulletpos;
 
-    /// Releases the trigger.
-    void Start() override;
-    /// Attempts a shot while the trigger is held.
-    void FixedUpdate() override;
-
-    /// Press (true) or release (false) of the trigger; a press fires at once.
-    void SetTriggerState(bool fire);
-    /// Refills the magazine.
-    void Reload();
-    /// One shot attempt.
-    void FireBullet();
-
-    /// Registers the fields and methods for scene data.
+    /// Registers the fields for scene data.
     static void Reflect(engine::TypeBuilder<BulletCS>& t);
 
-  private:
-    bool isFireing = false;
-    float lastShotTime = 0;
+  protected:
+    void launchPair() override;
 };
 
 }  // namespace game

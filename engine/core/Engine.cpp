@@ -113,7 +113,10 @@ void Engine::frame(float realDelta) {
         s->render();
     for (auto& s : systems_)
         s->guiBegin();
-    world_->runOnGUI();
+    world_->runOnGUI([this] {
+        for (auto& s : systems_)
+            s->beforeOnGUI();
+    });
     for (auto& s : systems_)
         s->guiEnd();
 

@@ -261,8 +261,12 @@ void World::runLateUpdate() {
     runList(lateUpdates_, "LateUpdate", [](Component& c) { c.LateUpdate(); });
 }
 
-void World::runOnGUI() {
-    runList(guis_, "OnGUI", [](Component& c) { c.OnGUI(); });
+void World::runOnGUI(const std::function<void()>& beforeEach) {
+    runList(guis_, "OnGUI", [&](Component& c) {
+        if (beforeEach)
+            beforeEach();
+        c.OnGUI();
+    });
 }
 
 int World::startCoroutine(Component& owner, Task task) {

@@ -23,6 +23,8 @@ class GuiSystem : public EngineSystem {
     void frameStart() override;
     /// Clears the list, draws the screen elements and widgets, opens the overlay pass.
     void guiBegin() override;
+    /// Each OnGUI starts with a white overlay and no rotation.
+    void beforeOnGUI() override { resetState(); }
 
     /// The current engine's overlay service, or null when none is installed.
     static GuiSystem* current();
@@ -38,7 +40,7 @@ class GuiSystem : public EngineSystem {
     void setColor(const Color& color) { color_ = color; }
     const GuiMatrix& matrix() const { return matrix_; }
     void setMatrix(const GuiMatrix& matrix) { matrix_ = matrix; }
-    /// Resets colour and matrix (before each overlay drawer).
+    /// Resets colour and matrix.
     void resetState();
 
     /// Screen elements and widgets announce themselves while active and enabled.

@@ -101,6 +101,22 @@ TEST_F(GuiOverlayTest, RotationsAboutDifferentPivotsComposeExactly) {
     expectRect(commands()[0].rect, {a.x, a.y, 10, 10});
 }
 
+TEST_F(GuiOverlayTest, EachOnGuiStartsWithAWhiteUnrotatedOverlay) {
+    auto* radar = engine.world().create("Radar")->AddComponent<Drawer>();
+    radar->draw = [] {
+        GUI::setColor({1, 1, 1, 0.5f});
+        GUIUtility::RotateAroundPivot(45, {100, 100});
+        GUI::DrawTexture({0, 0, 10, 10}, picture());
+    };
+    auto* bar = engine.world().create("Bar")->AddComponent<Drawer>();
+    bar->draw = [] { GUI::DrawTexture({0, 0, 30, 3}, picture()); };
+    frames();
+    ASSERT_EQ(commands().size(), 2u);
+    EXPECT_FLOAT_EQ(commands()[0].angle, 45);
+    EXPECT_FLOAT_EQ(commands()[1].angle, 0);
+    EXPECT_EQ(commands()[1].color, (Color{1, 1, 1, 1}));
+}
+
 TEST_F(GuiOverlayTest, DrawingOutsideTheOverlayPassIsAnErrorAndNotRecorded) {
     GUI::Label({0, 0, 10, 10}, "stray");
     EXPECT_TRUE(Log::contains("GUI functions can only be called from inside OnGUI"));

@@ -63,15 +63,8 @@ Vec3 Rigidbody::velocity() const {
 }
 
 void Rigidbody::setVelocity(const Vec3& v) {
-    if (refuse(v, "velocity"))
-        return;
-    if (!body_) {
-        velocity_ = v;
-        return;
-    }
-    body_->rb->setLinearVelocity(toBullet(v));
-    if (!sleepRequested_ && v != Vec3(0))
-        body_->rb->activate(true);
+    if (!refuse(v, "velocity"))
+        setMotion(v, false);
 }
 
 Vec3 Rigidbody::angularVelocity() const {
@@ -79,14 +72,20 @@ Vec3 Rigidbody::angularVelocity() const {
 }
 
 void Rigidbody::setAngularVelocity(const Vec3& w) {
-    if (refuse(w, "angular velocity"))
-        return;
+    if (!refuse(w, "angular velocity"))
+        setMotion(w, true);
+}
+
+void Rigidbody::setMotion(const Vec3& value, bool angular) {
     if (!body_) {
-        angularVelocity_ = w;
+        (angular ? angularVelocity_ : velocity_) = value;
         return;
     }
-    body_->rb->setAngularVelocity(toBullet(w));
-    if (!sleepRequested_ && w != Vec3(0))
+    if (angular)
+        body_->rb->setAngularVelocity(toBullet(value));
+    else
+        body_->rb->setLinearVelocity(toBullet(value));
+    if (!sleepRequested_ && value != Vec3(0))
         body_->rb->activate(true);
 }
 

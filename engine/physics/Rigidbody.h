@@ -84,6 +84,7 @@ class Rigidbody : public Component {
     friend struct PhysicsWorldImpl;
     bool refuse(const Vec3& v, const char* what) const;
     void pushPose();
+    void setMotion(const Vec3& value, bool angular);
 
     BodyRecord* body_ = nullptr;  // the world's record of this body while registered
     Vec3 velocity_{0};            // kept while not registered

@@ -33,6 +33,33 @@ TEST_F(RigidbodyTest, KinematicBodyStaysAndFollowsItsTransform) {
     EXPECT_EQ(body->position(), Vec3(5, 10, 0));
 }
 
+TEST_F(RigidbodyTest, SwitchesChangedDuringPlayTakeEffect) {
+    Rigidbody* body = ball("Truck", Vec3(0, 10, 0));
+    body->isKinematic = true;
+    steps(10);
+    EXPECT_EQ(body->transform().position().y, 10);
+    body->isKinematic = false;  // a destroyed truck's parts come loose
+    steps(10);
+    EXPECT_LT(body->transform().position().y, 9.9f);
+    body->useGravity = false;
+    body->setVelocity(Vec3(0));
+    steps(1);
+    float y = body->transform().position().y;
+    steps(10);
+    EXPECT_NEAR(body->transform().position().y, y, 1e-4f);
+}
+
+TEST_F(RigidbodyTest, PositionSetByGameCodeMovesADynamicBodyAndKeepsItsVelocity) {
+    Rigidbody* body = ball("Player", Vec3(0, 50, 0));
+    steps(20);
+    Vec3 v = body->velocity();
+    body->transform().setPosition(Vec3(3, 20, 0));  // a height clamp
+    steps(1);
+    EXPECT_NEAR(body->transform().position().x, 3, 1e-4f);
+    EXPECT_NEAR(body->transform().position().y, 20 + (v.y - 9.81f * 0.02f) * 0.02f, 1e-3f);
+    EXPECT_NEAR(body->velocity().y, v.y - 9.81f * 0.02f, 1e-3f);
+}
+
 TEST_F(RigidbodyTest, WithoutGravityOrDragAPushedBodyKeepsItsSpeed) {
     Rigidbody* body = ball("Ball", Vec3(0));
     body->useGravity = false;

@@ -1,8 +1,6 @@
 #include "game/player/LeaveBullets.h"
 
-#include <string>
-
-#include "game/state/GlobalGameState.h"
+#include "game/player/CounterTexts.h"
 
 namespace game {
 
@@ -13,25 +11,12 @@ void LeaveBullets::Reflect(engine::TypeBuilder<LeaveBullets>& t) {
 }
 
 void LeaveBullets::Start() {
-    bulletText->text = std::to_string(GlobalGameState::c_bulletCount);
-    missileText->text = std::to_string(GlobalGameState::c_missileCount);
-    guideMissileText->text = std::to_string(GlobalGameState::c_guideMissileCount);
+    CounterTexts{bulletText, missileText, guideMissileText}.showAll();
 }
 
+// The text always shows the class-wide counter, which the launcher has just lowered.
 void LeaveBullets::SetBulletCount(int current, int /*count*/) {
-    switch (current) {
-        case 1:
-            bulletText->text = std::to_string(GlobalGameState::c_bulletCount);
-            break;
-        case 2:
-            missileText->text = std::to_string(GlobalGameState::c_missileCount);
-            break;
-        case 3:
-            guideMissileText->text = std::to_string(GlobalGameState::c_guideMissileCount);
-            break;
-        default:
-            break;
-    }
+    CounterTexts{bulletText, missileText, guideMissileText}.showOne(current);
 }
 
 }  // namespace game

@@ -1,8 +1,6 @@
 #include "game/player/LeavesBullets2.h"
 
-#include <string>
-
-#include "game/state/GlobalGameState.h"
+#include "game/player/CounterTexts.h"
 
 namespace game {
 
@@ -13,25 +11,12 @@ void LeavesBullets2::Reflect(engine::TypeBuilder<LeavesBullets2>& t) {
 }
 
 void LeavesBullets2::Start() {
-    bulletText->text = std::to_string(GlobalGameState::c_bulletCount);
-    MediummissileText->text = std::to_string(GlobalGameState::c_missileCount);
-    MediumguideMissileText->text = std::to_string(GlobalGameState::c_guideMissileCount);
+    CounterTexts{bulletText, MediummissileText, MediumguideMissileText}.showAll();
 }
 
+// The text always shows the class-wide counter; count is not read.
 void LeavesBullets2::SetBulletCount(int current, int /*count*/) {
-    switch (current) {
-        case 1:
-            bulletText->text = std::to_string(GlobalGameState::c_bulletCount);
-            break;
-        case 2:
-            MediummissileText->text = std::to_string(GlobalGameState::c_missileCount);
-            break;
-        case 3:
-            MediumguideMissileText->text = std::to_string(GlobalGameState::c_guideMissileCount);
-            break;
-        default:
-            break;
-    }
+    CounterTexts{bulletText, MediummissileText, MediumguideMissileText}.showOne(current);
 }
 
 }  // namespace game

@@ -8,7 +8,9 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/ads/AdManager.h"
 #include "game/enemies/Indicator.h"
+#include "game/frontend/AllGUI.h"
 #include "game/player/HittedGUI.h"
 #include "game/state/GlobalEngine.h"
 #include "game/state/GlobalGameState.h"
@@ -112,8 +114,12 @@ void PlayerControl::Update() {
                            GlobalGameState::c_missileCount <= 0 &&
                            GlobalGameState::c_guideMissileCount <= 0;
     if (exhausted && !failureRequested) {
-        if (engine::GameObject::Find("UI Root"))
+        engine::GameObject* root = engine::GameObject::Find("UI Root");
+        AllGUI* gui = root ? root->GetComponent<AllGUI>() : nullptr;
+        if (gui) {
+            gui->MissionFail();
             failureRequested = true;
+        }
     }
 }
 
@@ -219,6 +225,7 @@ void PlayerControl::applyDamage(const std::string& otherName) {
 void PlayerControl::showContinueOffer() {
     healthPer->text = "0 %";
     engine::Time::setTimeScale(0);
+    AllGUI::instance->playeroff();
     engine::Log::debug("panel activete");
     setActive(heli_sound, false);
     setActive(SaveMe, true);
@@ -228,6 +235,7 @@ void PlayerControl::showContinueOffer() {
 
 void PlayerControl::showFailure() {
     healthPer->text = "0 %";
+    AllGUI::instance->playeroff();
     setActive(levlfailed, true);
     hideFlightControls();
     updateHealthBar();
@@ -261,6 +269,7 @@ void PlayerControl::updateSmoke() {
 
 void PlayerControl::SavePlayer() {
     engine::Log::debug(healthText(GlobalGameState::myhealth));
+    AdManager::_Instance->showRewardedVideo();
 }
 
 void PlayerControl::SaveMeNow() {
@@ -274,6 +283,7 @@ void PlayerControl::SaveMeNow() {
 void PlayerControl::SkipNow() {
     setActive(SaveMe, false);
     setActive(levlfailed, true);
+    AdManager::_Instance->ShowInterstitial();
 }
 
 engine::Task PlayerControl::MissionFail() {

@@ -3,39 +3,18 @@
 #include <array>
 
 #include "engine/core/Assets.h"
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/render/Camera.h"
-#include "engine/touch/TouchController.h"
+#include "game/state/TouchDriver.h"
 
 namespace game {
-
-class PlayerControl;
 
 /// A second in-game driver with its own class-wide state and five-entry tables: it initialises,
 /// advances and draws the touch controls but hands them to nobody, so its zones move and fire
 /// nothing. Nothing else reads its state.
-class Countdownmissile : public engine::Component {
+class Countdownmissile : public TouchDriver<Countdownmissile> {
   public:
-    /// Touch zone indices, as on GlobalGameState.
-    static constexpr int ZONE_FORWARD = 0;
-    static constexpr int ZONE_BACKWARD = 1;
-    static constexpr int ZONE_BULLET = 2;
-    static constexpr int ZONE_MISSILE = 3;
-    static constexpr int ZONE_GUIDEMISSILE = 4;
-    /// Ranges and hit points, as on GlobalGameState.
-    static constexpr float S_DESTROYRANGE = 200;
-    static constexpr float S_BOATRANGE = 150;
-    static constexpr float S_SOLDIERRANGE = 80;
-    static constexpr float A_DESTROYRANGE = 250;
-    static constexpr float A_BOATRANGE = 200;
-    static constexpr float H_DESTROYHEALTH = 20;
-    static constexpr float H_BOATHEALTH = 10;
     /// Damage of one gun hit in this state (no user).
     static constexpr int BULLETPOWER = 5;
-    /// Damage of one rocket hit.
-    static constexpr int MISSILEPOWER = 20;
     /// Number of entries in the ammunition tables.
     static constexpr int kEntryCount = 5;
 
@@ -60,20 +39,8 @@ class Countdownmissile : public engine::Component {
     /// Fill picture of health bars.
     static inline engine::Texture healthbarHat;
 
-    /// The gunship (never called by this driver).
-    engine::Ref<PlayerControl> player;
-    /// The scene camera (only tested for being set).
-    engine::Ref<engine::Camera> cam;
-    /// The touch controller that is advanced and drawn.
-    engine::Ref<engine::TouchController> ctrl;
-    /// Published as healthbarBG at start.
-    engine::Texture _healthbarBG;
-    /// Published as healthbarHat at start.
-    engine::Texture _healthbarHat;
-
-    void Start() override;
-    void Update() override;
-    void OnGUI() override;
+    /// This driver hands the controls to nobody.
+    static constexpr bool kForwardsInput = false;
 
     /// Registers the fields for scene data.
     static void Reflect(engine::TypeBuilder<Countdownmissile>& t);

@@ -25,6 +25,9 @@ void registerStateTypes() {
                                                         {"MiddleTop", 5},
                                                         {"MiddleBot", 6}});
     registry.add<GlobalEngine>("GlobalEngine");
+    registry.add<GlobalGameState>("GlobalGameState");
+    registry.add<Countdownmissile>("Countdownmissile");
+    registry.add<PlayerControl>("PlayerControl");
     registry.add<LeaveBullets>("LeaveBullets");
     registry.add<LeavesBullets2>("LeavesBullets2");
     registry.add<HittedGUI>("HittedGUI");

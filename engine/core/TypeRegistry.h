@@ -39,6 +39,8 @@ struct MethodInfo {
 struct TypeInfo {
     std::string name;
     std::type_index type = typeid(void);
+    /// The C++ type (for checks that take a std::type_info).
+    const std::type_info* cppType = &typeid(void);
     std::type_index baseType = typeid(void);
     std::uint32_t hooks = 0;
     std::function<std::shared_ptr<Component>()> create;  // empty for abstract types
@@ -190,6 +192,7 @@ void TypeRegistry::add(const std::string& name) {
     TypeInfo info;
     info.name = name;
     info.type = typeid(T);
+    info.cppType = &typeid(T);
     info.hooks = hookMaskOf<T>();
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
         info.create = [] { return std::static_pointer_cast<Component>(std::make_shared<T>()); };

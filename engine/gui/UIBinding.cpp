@@ -39,7 +39,7 @@ std::string argFromValue(const Value& v, Arg& out) {
             out = Ref<GameObject>();
             return "";
         default:
-            return "\"arg\": expected none, a bool, a number, a string or {\"ref\": path}, got " +
+            return "expected none, a bool, a number, a string or {\"ref\": path}, got " +
                    v.kindName();
     }
 }
@@ -108,19 +108,23 @@ std::string FieldCodec<UIBinding>::check(const Value& v, FieldContext& ctx) {
     const Value* method = v.member("method");
     if (!method || method->kind() != Value::Kind::String)
         return "\"method\": expected \"Type.Method\"";
-    std::string error = ctx.checkObject(target->asString(), nullptr);
-    if (!error.empty())
-        return "\"target\": " + error;
     Arg arg;
+    std::string error;
     const Value* argValue = v.member("arg");
     if (argValue) {
         error = argFromValue(*argValue, arg);
         if (error.empty() && argValue->kind() == Value::Kind::Ref)
             error = ctx.checkObject(argValue->asString(), nullptr);
         if (!error.empty())
-            return error;
+            return "\"arg\": " + error;
     }
-    return UIBinding::checkMethod(method->asString(), arg);
+    error = UIBinding::checkMethod(method->asString(), arg);
+    if (!error.empty())
+        return error;
+    // The target must carry the component whose method is bound.
+    std::string typeName = method->asString().substr(0, method->asString().rfind('.'));
+    error = ctx.checkObject(target->asString(), TypeRegistry::global().find(typeName)->cppType);
+    return error.empty() ? "" : "\"target\": " + error;
 }
 
 void FieldCodec<UIBinding>::assign(UIBinding& m, const Value& v, FieldContext& ctx) {

@@ -35,8 +35,13 @@ class Receiver : public Component {
 /// Resolves paths among the world's objects, as the scene loader does for one scene.
 class WorldContext : public FieldContext {
   public:
-    std::string checkObject(const std::string& path, const std::type_info*) override {
-        return object(path) ? "" : "no object \"" + path + "\"";
+    std::string checkObject(const std::string& path, const std::type_info* type) override {
+        GameObject* found = object(path);
+        if (!found)
+            return "no object \"" + path + "\"";
+        if (type && !findComponentOfType(*found, *type))
+            return "object \"" + path + "\" has no " + typeNameOf(*type) + " component";
+        return "";
     }
     GameObject* object(const std::string& path) override {
         return Engine::current().world().findIncludingInactive(path);
@@ -157,6 +162,7 @@ TEST_F(UIButtonTest, BindingDataIsCheckedAtLoad) {
             o["arg"] = *arg;
         return Value(o);
     };
+    engine.world().create("Bare");
     const Case cases[] = {
         {binding("Target", "Receiver.Plain"), ""},
         {binding(Value::ref("Target"), "Receiver.Count", 3), ""},
@@ -166,6 +172,7 @@ TEST_F(UIButtonTest, BindingDataIsCheckedAtLoad) {
         {binding("Target", "Plain"), "not of the form Type.Method"},
         {binding("Target", "Receiver.Count", "three"), "Receiver.Count takes an int"},
         {binding("Nowhere", "Receiver.Plain"), "no object \"Nowhere\""},
+        {binding("Bare", "Receiver.Plain"), "object \"Bare\" has no Receiver component"},
         {binding("Target", "Receiver.Pick", Value::ref("Nowhere")), "no object \"Nowhere\""},
         {Value("Receiver.Plain"), "expected {\"target\""},
     };

@@ -8,6 +8,7 @@
 #include "app/Script.h"
 #include "app/ScriptCommands.h"
 #include "app/StateDocument.h"
+#include "app/WindowedSession.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/installEngine.h"
@@ -33,6 +34,7 @@ GameRunner::GameRunner(RunOptions options) : options_(std::move(options)), frame
 GameRunner::~GameRunner() {
     // The scene's last hooks may still reach the store and the templates.
     engine_.reset();
+    windowed_.reset();
     if (store_)
         engine::Settings::use(nullptr);
 }
@@ -57,6 +59,10 @@ int GameRunner::run() {
     } else {
         while (frame()) {
         }
+    }
+    if (windowed_ && !windowed_->finish(error)) {
+        std::cerr << "rotorfall: " << error << "\n";
+        status = status == 0 ? 2 : status;
     }
     if (!options_.dump.empty() && !writeState(options_.dump, error)) {
         std::cerr << "rotorfall: " << error << "\n";
@@ -83,20 +89,14 @@ int GameRunner::checkData() {
 bool GameRunner::start(std::string& error, int& status) {
     engine::Log::clear();
     engine::Log::setVerbose(options_.verbose);
-    if (!options_.headless)
-        std::cerr << "rotorfall: the windowed mode is not available yet; running headless\n";
-    if (!options_.record.empty())
-        std::cerr << "rotorfall: --record is not available yet; this run is not recorded\n";
-    if (!options_.screenshot.empty())
-        std::cerr << "rotorfall: --screenshot needs the windowed mode; no screenshot is saved\n";
 
-    std::uint64_t seed = 1;
+    seed_ = 1;
     if (options_.seed)
-        seed = *options_.seed;
+        seed_ = *options_.seed;
     else if (!options_.headless)
-        seed =
+        seed_ =
             static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-    engine::Random::seed(seed);
+    engine::Random::seed(seed_);
 
     store_ = options_.memoryStore
                  ? engine::SettingsStore::openInMemory()
@@ -114,9 +114,26 @@ bool GameRunner::start(std::string& error, int& status) {
         return false;
     }
     engine_ = std::make_unique<engine::Engine>();
+    if (!options_.headless) {
+        windowed_ = std::make_unique<WindowedSession>(*this);
+        if (!windowed_->open(error)) {
+            // No display here (a server, CI): the run still happens, headless.
+            std::cerr << "rotorfall: " << error << "; running headless\n";
+            windowed_.reset();
+            error.clear();
+        } else if (!windowed_->startRecording(error)) {
+            status = 2;
+            return false;
+        }
+    }
+    if (!windowed_ && !options_.record.empty())
+        std::cerr << "rotorfall: --record records a windowed run; this run is not recorded\n";
+    if (!windowed_ && !options_.screenshot.empty())
+        std::cerr << "rotorfall: --screenshot needs the windowed mode; no screenshot is saved\n";
     engine::installEngineSystems(*engine_);
     engine_->setInputBackend(&input_);
-    engine_->setScreenSize(options_.width, options_.height);
+    if (!windowed_)
+        engine_->setScreenSize(options_.width, options_.height);
     engine_->setSceneList(data_->sceneNames());
     engine_->setSceneSource(data_.get());
     engine_->setTemplateSource(data_.get());
@@ -143,10 +160,12 @@ bool GameRunner::ended() const {
 }
 
 bool GameRunner::frame() {
-    if (ended())
+    if (ended() || (windowed_ && !windowed_->beginFrame()))
         return false;
     engine_->frame(frameTime_);
     ++framesRun_;
+    if (windowed_)
+        windowed_->endFrame();
     noteTags();
     return true;
 }

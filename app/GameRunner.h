@@ -13,6 +13,8 @@
 
 namespace app {
 
+class WindowedSession;
+
 /// One run of the game: the settings store, the data library, the engine with its scene list
 /// and sources, the headless frame loop, the automation script and the state dump. Tests and
 /// benchmarks drive whole runs in-process through it.
@@ -63,6 +65,10 @@ class GameRunner {
     const std::set<std::string>& seenTags() const { return seenTags_; }
     /// Frames run so far.
     long long framesRun() const { return framesRun_; }
+    /// Seed of the run's random generator (after start).
+    std::uint64_t seed() const { return seed_; }
+    /// The window of a windowed run (after start), or null headless.
+    WindowedSession* windowed() const { return windowed_.get(); }
 
   private:
     void noteTags();
@@ -72,6 +78,8 @@ class GameRunner {
     std::unique_ptr<engine::DataLibrary> data_;
     engine::ScriptedInput input_;
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<WindowedSession> windowed_;
+    std::uint64_t seed_ = 1;
     float frameTime_;
     long long framesRun_ = 0;
     std::set<std::string> seenTags_;

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "tests/app/WindowedTestSupport.h"
+
+namespace apptest {
+namespace {
+
+// The fixture scene "Look" at 640x360: sky above the horizon, the sea below it, a sand island
+// on the left, a red ship on the right, yellow "AMMO 1498" text in the top-left corner.
+class Screenshot : public ::testing::Test {
+  protected:
+    void SetUp() override { RF_REQUIRE_DISPLAY(); }
+
+    Picture shoot(const std::string& extra = "") {
+        const std::string file = dir / "shot.png";
+        std::string err;
+        const int status =
+            runRotorfall(dir,
+                         "--data-root '" + lookFixture() +
+                             "' --size 640x360 --frames 20 --screenshot '" + file + "' " + extra,
+                         err);
+        EXPECT_EQ(status, 0) << err;
+        return Picture::load(file);
+    }
+
+    engine::test::TempDir dir;
+};
+
+TEST_F(Screenshot, ShowsSkySeaTerrainMeshesAndOverlayText) {
+    const Picture shot = shoot();
+    ASSERT_EQ(shot.width, 640);
+    ASSERT_EQ(shot.height, 360);
+
+    // The scene's sky colour (0.25, 0.55, 0.95) fills the top, away from the text.
+    const std::array<int, 3> sky{64, 140, 242};
+    EXPECT_TRUE(near(shot.at(320, 10), sky, 3));
+    EXPECT_TRUE(near(shot.at(600, 80), sky, 3));
+
+    // The sea: blue-green, darker than the sky, with waves (not one flat colour).
+    const auto sea = shot.at(320, 330);
+    EXPECT_GT(sea[2], sea[0] + 40);
+    EXPECT_LT(sea[2], sky[2]);
+    EXPECT_GT(shot.count(0, 300, 640, 60, [&](const auto& c) { return !near(c, sea, 2); }), 100);
+
+    // The sand island and the red ship.
+    EXPECT_GT(
+        shot.count(180, 130, 140, 60, [](const auto& c) { return c[0] > 150 && c[0] > c[2] + 40; }),
+        2000);
+    EXPECT_GT(shot.count(370, 170, 50, 40,
+                         [](const auto& c) { return c[0] > 150 && c[1] < 90 && c[2] < 90; }),
+              300);
+
+    // The overlay text in yellow.
+    EXPECT_GT(shot.count(5, 5, 150, 40,
+                         [](const auto& c) { return c[0] > 200 && c[1] > 170 && c[2] < 90; }),
+              100);
+}
+
+TEST_F(Screenshot, AHeadlessRunSaysItSavesNone) {
+    std::string err;
+    const std::string file = dir / "none.png";
+    EXPECT_EQ(runRotorfall(dir,
+                           "--headless --frames 1 --data-root '" + lookFixture() +
+                               "' --screenshot '" + file + "'",
+                           err),
+              0);
+    EXPECT_NE(err.find("no screenshot is saved"), std::string::npos) << err;
+    EXPECT_FALSE(std::ifstream(file).good());
+}
+
+TEST_F(Screenshot, AnUnwritableFileIsAnError) {
+    std::string err;
+    EXPECT_EQ(runRotorfall(dir,
+                           "--frames 1 --data-root '" + lookFixture() + "' --screenshot '" +
+                               dir.path() + "/no/such/dir/shot.png'",
+                           err),
+              2);
+    EXPECT_NE(err.find("cannot write the screenshot"), std::string::npos) << err;
+}
+
+}  // namespace
+}  // namespace apptest

@@ -34,6 +34,26 @@ const std::string& firstUnit(const AdManager::UnitList& list, const char* listNa
     return list.front();
 }
 
+constexpr const char* kNoBannerUnits = "No banner AdUnits available";
+constexpr const char* kNoInterstitialUnits = "No Interstitial AdUnits available";
+
+// Logs text + unit and runs operation for every unit of the list in order; an empty list
+// only logs emptyText (when given). False when the list is empty.
+template <class Operation>
+bool forEachUnit(const AdManager::UnitList& list, const char* emptyText, const char* text,
+                 Operation operation) {
+    if (AdManager::IsAdUnitArrayNullOrEmpty(&list)) {
+        if (emptyText)
+            Log::debug(emptyText);
+        return false;
+    }
+    for (const std::string& unit : list) {
+        Log::debug(text + unit);
+        operation(unit);
+    }
+    return true;
+}
+
 bool isFirstUnit(const AdManager::UnitList& list, const std::string& unit) {
     return !list.empty() && list.front() == unit;
 }
@@ -188,131 +208,78 @@ void AdManager::OnSdkInitializedEvent(const std::string&) {
 }
 
 void AdManager::RequestBanner() {
-    if (IsAdUnitArrayNullOrEmpty(&_bannerAdUnits)) {
-        Log::debug("No banner AdUnits available");
-        return;
-    }
-    for (const std::string& unit : _bannerAdUnits) {
-        Log::debug("requesting banner with AdUnit: " + unit);
-        AdService::current().requestBanner(unit, position, size, "", "");
-    }
+    forEachUnit(_bannerAdUnits, kNoBannerUnits,
+                "requesting banner with AdUnit: ", [&](const std::string& unit) {
+                    AdService::current().requestBanner(unit, position, size, "", "");
+                });
 }
 
 void AdManager::ShowBanner() {
-    if (IsAdUnitArrayNullOrEmpty(&_bannerAdUnits)) {
-        Log::debug("No banner AdUnits available");
-    } else {
-        for (const std::string& unit : _bannerAdUnits) {
-            Log::debug("showing banner with AdUnit: " + unit);
-            AdService::current().showBanner(unit, true);
-        }
-    }
+    forEachUnit(_bannerAdUnits, kNoBannerUnits, "showing banner with AdUnit: ",
+                [](const std::string& unit) { AdService::current().showBanner(unit, true); });
     RequestBanner();
 }
 
 void AdManager::HideBanner() {
-    if (IsAdUnitArrayNullOrEmpty(&_bannerAdUnits)) {
-        Log::debug("No banner AdUnits available");
-        return;
-    }
-    for (const std::string& unit : _bannerAdUnits) {
-        Log::debug("hiding banner with AdUnit: " + unit);
-        AdService::current().showBanner(unit, false);
-    }
+    forEachUnit(_bannerAdUnits, kNoBannerUnits, "hiding banner with AdUnit: ",
+                [](const std::string& unit) { AdService::current().showBanner(unit, false); });
 }
 
 void AdManager::DestroyBanner() {
-    if (IsAdUnitArrayNullOrEmpty(&_bannerAdUnits)) {
-        Log::debug("No banner AdUnits available");
-        return;
-    }
-    for (const std::string& unit : _bannerAdUnits) {
-        Log::debug("destroying banner with AdUnit: " + unit);
-        AdService::current().destroyBanner(unit);
-    }
+    forEachUnit(_bannerAdUnits, kNoBannerUnits, "destroying banner with AdUnit: ",
+                [](const std::string& unit) { AdService::current().destroyBanner(unit); });
 }
 
 void AdManager::RequestNative() {
-    if (IsAdUnitArrayNullOrEmpty(&_nativeAdUnits)) {
-        Log::debug("No native AdUnits available");
-        return;
-    }
-    for (const std::string& unit : _nativeAdUnits) {
-        Log::debug("requesting native with AdUnit: " + unit);
-        AdService::current().requestBanner(unit, nativeposition, nativesize, "", "");
-    }
+    forEachUnit(_nativeAdUnits, "No native AdUnits available",
+                "requesting native with AdUnit: ", [&](const std::string& unit) {
+                    AdService::current().requestBanner(unit, nativeposition, nativesize, "", "");
+                });
 }
 
 void AdManager::ShowNative() {
-    if (IsAdUnitArrayNullOrEmpty(&_nativeAdUnits)) {
-        Log::debug("No banner AdUnits available");
-    } else {
-        for (const std::string& unit : _nativeAdUnits) {
-            Log::debug("showing banner with AdUnit: " + unit);
-            AdService::current().showBanner(unit, true);
-        }
+    if (forEachUnit(_nativeAdUnits, kNoBannerUnits, "showing banner with AdUnit: ",
+                    [](const std::string& unit) { AdService::current().showBanner(unit, true); }))
         isshownative = true;
-    }
     RequestNative();
 }
 
 void AdManager::HideNative() {
-    if (IsAdUnitArrayNullOrEmpty(&_nativeAdUnits)) {
-        Log::debug("No banner AdUnits available");
-        return;
-    }
-    for (const std::string& unit : _nativeAdUnits) {
-        Log::debug("hiding banner with AdUnit: " + unit);
-        AdService::current().showBanner(unit, false);
-    }
-    isshownative = false;
+    if (forEachUnit(_nativeAdUnits, kNoBannerUnits, "hiding banner with AdUnit: ",
+                    [](const std::string& unit) { AdService::current().showBanner(unit, false); }))
+        isshownative = false;
 }
 
 void AdManager::DestroyNative() {
-    if (IsAdUnitArrayNullOrEmpty(&_nativeAdUnits)) {
-        Log::debug("No banner AdUnits available");
-        return;
-    }
-    for (const std::string& unit : _nativeAdUnits) {
-        Log::debug("destroying banner with AdUnit: " + unit);
-        AdService::current().destroyBanner(unit);
-    }
-    isshownative = false;
+    if (forEachUnit(_nativeAdUnits, kNoBannerUnits, "destroying banner with AdUnit: ",
+                    [](const std::string& unit) { AdService::current().destroyBanner(unit); }))
+        isshownative = false;
 }
 
 void AdManager::RequestInterstitial() {
-    if (IsAdUnitArrayNullOrEmpty(&_interstitialAdUnits)) {
-        Log::debug("No Interstitial AdUnits available");
-        return;
-    }
-    for (const std::string& unit : _interstitialAdUnits) {
-        Log::debug("requesting interstitial with AdUnit: " + unit);
-        AdService::current().requestInterstitial(unit, "", "");
-    }
+    forEachUnit(_interstitialAdUnits, kNoInterstitialUnits,
+                "requesting interstitial with AdUnit: ", [](const std::string& unit) {
+                    AdService::current().requestInterstitial(unit, "", "");
+                });
 }
 
 void AdManager::ShowInterstitial() {
-    if (IsAdUnitArrayNullOrEmpty(&_interstitialAdUnits)) {
-        Log::debug("No Interstitial AdUnits available");
+    const bool any = forEachUnit(_interstitialAdUnits, kNoInterstitialUnits,
+                                 "showing interstitial with AdUnit: ", [&](const std::string&) {
+                                     if (!intestetialloaded)
+                                         return;
+                                     intestetialloaded = false;
+                                     adBreakOverlay().SetActive(true);
+                                     ShowIntestetial = true;
+                                 });
+    if (!any)
         RequestInterstitial();
-        return;
-    }
-    for (const std::string& unit : _interstitialAdUnits) {
-        Log::debug("showing interstitial with AdUnit: " + unit);
-        if (intestetialloaded) {
-            intestetialloaded = false;
-            adBreakOverlay().SetActive(true);
-            ShowIntestetial = true;
-        }
-    }
 }
 
 void AdManager::ShowIntestetialafterdelay() {
     adBreakOverlay().SetActive(false);
-    if (!IsAdUnitArrayNullOrEmpty(&_interstitialAdUnits)) {
-        for (const std::string& unit : _interstitialAdUnits)
-            AdService::current().showInterstitial(unit);
-    }
+    for (const std::string& unit : _interstitialAdUnits)
+        AdService::current().showInterstitial(unit);
     RequestInterstitial();
 }
 
@@ -323,23 +290,17 @@ engine::GameObject& AdManager::adBreakOverlay() const {
 }
 
 void AdManager::RequestRewarded() {
-    if (IsAdUnitArrayNullOrEmpty(&_rewardedVideoAdUnits))
-        return;
-    for (const std::string& unit : _rewardedVideoAdUnits) {
-        Log::debug("requesting rewarded video with AdUnit: " + unit);
-        AdService::current().requestRewardedVideo(unit, std::nullopt, kRewardedKeywords,
-                                                  std::nullopt, kRewardedLatitude,
-                                                  kRewardedLongitude, kRewardedCustomerId);
-    }
+    forEachUnit(_rewardedVideoAdUnits, nullptr,
+                "requesting rewarded video with AdUnit: ", [](const std::string& unit) {
+                    AdService::current().requestRewardedVideo(
+                        unit, std::nullopt, kRewardedKeywords, std::nullopt, kRewardedLatitude,
+                        kRewardedLongitude, kRewardedCustomerId);
+                });
 }
 
 void AdManager::showRewardedVideo() {
-    if (!IsAdUnitArrayNullOrEmpty(&_rewardedVideoAdUnits)) {
-        for (const std::string& unit : _rewardedVideoAdUnits) {
-            Log::debug("showing rewarded video with AdUnit: " + unit);
-            AdService::current().showRewardedVideo(unit);
-        }
-    }
+    forEachUnit(_rewardedVideoAdUnits, nullptr, "showing rewarded video with AdUnit: ",
+                [](const std::string& unit) { AdService::current().showRewardedVideo(unit); });
     RequestRewarded();
 }
 

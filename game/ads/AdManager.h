@@ -19,16 +19,6 @@ enum class BannerPosition : int {
     BottomCenter = 5,
     BottomRight = 6,
 };
-/// Native-ad placement; the values are the ad service's position codes.
-enum class NativePosition : int {
-    TopLeft = 0,
-    TopCenter = 1,
-    TopRight = 2,
-    Centered = 3,
-    BottomLeft = 4,
-    BottomCenter = 5,
-    BottomRight = 6,
-};
 /// Banner size; the values are the ad service's maximum-size codes.
 enum class BannerSize : int {
     Width300Height50 = 0,
@@ -44,21 +34,10 @@ enum class BannerSize : int {
     ScreenWidthHeight250 = 10,
     ScreenWidthHeight280 = 11,
 };
-/// Native-ad size; the values are the ad service's maximum-size codes.
-enum class NativeSize : int {
-    Width300Height50 = 0,
-    Width300Height250 = 1,
-    Width320Height50 = 2,
-    Width336Height280 = 3,
-    Width468Height60 = 4,
-    Width728Height90 = 5,
-    Width970Height90 = 6,
-    Width970Height250 = 7,
-    ScreenWidthHeight50 = 8,
-    ScreenWidthHeight90 = 9,
-    ScreenWidthHeight250 = 10,
-    ScreenWidthHeight280 = 11,
-};
+/// Native ads take the banner placements and sizes.
+using NativePosition = BannerPosition;
+/// See NativePosition.
+using NativeSize = BannerSize;
 
 /// The game's one wrapper over the ad service: owns the ad units of the four slots, initialises
 /// the service, requests, shows and retries ads, puts an ad break (child 1 of its object) on

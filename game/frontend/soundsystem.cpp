@@ -4,28 +4,24 @@
 
 namespace game {
 
+void soundsystem::showFaces(engine::Ref<engine::GameObject>& offFace,
+                            engine::Ref<engine::GameObject>& onFace, bool on) {
+    offFace->SetActive(!on);
+    onFace->SetActive(on);
+    bgsound->SetActive(on);
+}
+
 void soundsystem::soundsystemoff() {
-    soundoff->SetActive(false);
-    soundon->SetActive(true);
-    bgsound->SetActive(true);
+    showFaces(soundoff, soundon, true);
 }
-
 void soundsystem::soundsystemonn() {
-    soundoff->SetActive(true);
-    soundon->SetActive(false);
-    bgsound->SetActive(false);
+    showFaces(soundoff, soundon, false);
 }
-
 void soundsystem::musicsystemoff() {
-    musicoff->SetActive(false);
-    musicon->SetActive(true);
-    bgsound->SetActive(true);
+    showFaces(musicoff, musicon, true);
 }
-
 void soundsystem::musicsystemonn() {
-    musicoff->SetActive(true);
-    musicon->SetActive(false);
-    bgsound->SetActive(false);
+    showFaces(musicoff, musicon, false);
 }
 
 void soundsystem::moreaps() {

@@ -43,6 +43,11 @@ class soundsystem : public engine::Component {
 
     /// Registers the fields and methods for scene data.
     static void Reflect(engine::TypeBuilder<soundsystem>& t);
+
+  private:
+    // Hides offFace and shows onFace and the background sound when on, the reverse when off.
+    void showFaces(engine::Ref<engine::GameObject>& offFace,
+                   engine::Ref<engine::GameObject>& onFace, bool on);
 };
 
 }  // namespace game

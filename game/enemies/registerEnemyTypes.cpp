@@ -1,20 +1,30 @@
 #include "engine/core/TypeRegistry.h"
-#include "game/enemies/AIState.h"
+#include "game/enemies/AIController.h"
 #include "game/enemies/AntiAirGunControl.h"
+#include "game/enemies/AntiAirGunDestroyer.h"
 #include "game/enemies/DronePropellerRotate.h"
 #include "game/enemies/FlightOnDead.h"
+#include "game/enemies/FlightOnHit.h"
+#include "game/enemies/FlightSystem.h"
 #include "game/enemies/FollowTargetPatrol.h"
+#include "game/enemies/GamePlayManager.h"
 #include "game/enemies/HelicopterBehaviour.h"
 #include "game/enemies/HelicopterBehaviourF.h"
+#include "game/enemies/LeaveEnemy.h"
 #include "game/enemies/ManageHealth.h"
 #include "game/enemies/PatrolMoveController.h"
 #include "game/enemies/PatrolPoint.h"
 #include "game/enemies/PatrolRoute.h"
 #include "game/enemies/RotateTurret.h"
+#include "game/enemies/SetFlyF16_Carrier.h"
 #include "game/enemies/SetFlyFlag.h"
+#include "game/enemies/ShipDestroyer.h"
 #include "game/enemies/ShootBullet.h"
 #include "game/enemies/ShootGuideMissile.h"
-#include "game/enemies/SoliderState.h"
+#include "game/enemies/SoldierBehaviour.h"
+#include "game/enemies/SoldierDestroyer.h"
+#include "game/enemies/TruckBehaviours.h"
+#include "game/enemies/TruckDestroyer.h"
 #include "game/enemies/waterparticletime.h"
 #include "game/enemies/wwenemydead.h"
 #include "game/register.h"
@@ -38,18 +48,30 @@ void registerEnemyTypes() {
     registry.add<PatrolRoute>("PatrolRoute");
     registry.add<PatrolMoveController>("PatrolMoveController");
     registry.add<FollowTargetPatrol>("FollowTargetPatrol");
+    registry.add<TruckBehaviours>("TruckBehaviours");
+    registry.add<SoldierBehaviour>("SoldierBehaviour");
     registry.add<RotateTurret>("RotateTurret");
     registry.add<AntiAirGunControl>("AntiAirGunControl");
     registry.add<ShootBullet>("ShootBullet");
     registry.add<ShootGuideMissile>("ShootGuideMissile");
     registry.add<DronePropellerRotate>("DronePropellerRotate");
     registry.add<waterparticletime>("waterparticletime");
+    registry.add<ShipDestroyer>("ShipDestroyer");
+    registry.add<TruckDestroyer>("TruckDestroyer");
+    registry.add<AntiAirGunDestroyer>("AntiAirGunDestroyer");
+    registry.add<SoldierDestroyer>("SoldierDestroyer");
     registry.add<ManageHealth>("ManageHealth");
+    registry.add<GamePlayManager>("GamePlayManager");
+    registry.add<LeaveEnemy>("LeaveEnemy");
     registry.add<wwenemydead>("wwenemydead");
     registry.add<HelicopterBehaviour>("HelicopterBehaviour");
     registry.add<HelicopterBehaviourF>("HelicopterBehaviourF");
+    registry.add<FlightSystem>("FlightSystem");
+    registry.add<AIController>("AIController");
+    registry.add<FlightOnHit>("FlightOnHit");
     registry.add<FlightOnDead>("FlightOnDead");
     registry.add<SetFlyFlag>("SetFlyFlag");
+    registry.add<SetFlyF16_Carrier>("SetFlyF16_Carrier");
 }
 
 }  // namespace game

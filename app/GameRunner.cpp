@@ -4,14 +4,18 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/FrontendAutomation.h"
 #include "app/GameplayAutomation.h"
 #include "app/Script.h"
 #include "app/ScriptCommands.h"
 #include "app/StateDocument.h"
 #include "app/WindowedSession.h"
+#include "engine/ads/registerAds.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/installEngine.h"
+#include "engine/platform/PlatformBackend.h"
+#include "engine/platform/registerPlatform.h"
 #include "engine/registerEngine.h"
 #include "engine/store/Settings.h"
 #include "game/register.h"
@@ -29,6 +33,7 @@ GameRunner::GameRunner(RunOptions options) : options_(std::move(options)), frame
     addCoreSections();
     addFlightCommands();
     addGameStateSections();
+    addFrontendAutomation();
 }
 
 GameRunner::~GameRunner() {
@@ -131,6 +136,10 @@ bool GameRunner::start(std::string& error, int& status) {
     if (!windowed_ && !options_.screenshot.empty())
         std::cerr << "rotorfall: --screenshot needs the windowed mode; no screenshot is saved\n";
     engine::installEngineSystems(*engine_);
+    // The ad service the run asked for (scripts drive the scripted one), then the platform.
+    engine::installAds(*engine_, options_.ads == "scripted" ? engine::AdServiceKind::Scripted
+                                                            : engine::AdServiceKind::Simulated);
+    engine::installPlatform(*engine_);
     engine_->setInputBackend(&input_);
     if (!windowed_)
         engine_->setScreenSize(options_.width, options_.height);

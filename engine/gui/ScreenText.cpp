@@ -6,6 +6,7 @@
 #include "engine/gui/GUI.h"
 #include "engine/gui/GuiSystem.h"
 #include "engine/gui/TextMetrics.h"
+#include "engine/gui/UIDrawing.h"
 
 namespace engine {
 
@@ -33,17 +34,7 @@ Rect ScreenText::overlayRect() const {
 }
 
 void ScreenText::draw() const {
-    GuiSystem* gui = GuiSystem::current();
-    if (!gui || text.empty())
-        return;
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Text;
-    c.rect = overlayRect();
-    c.text = text;
-    c.fontSize = effectiveFontSize();
-    c.alignment = anchor;
-    c.color = color;
-    gui->record(std::move(c));
+    drawText(overlayRect(), text, effectiveFontSize(), anchor, color);
 }
 
 void ScreenText::Reflect(TypeBuilder<ScreenText>& t) {

@@ -1,5 +1,6 @@
 #include "engine/gui/UIDrawing.h"
 
+#include "engine/gui/GUI.h"
 #include "engine/gui/GuiSystem.h"
 
 namespace engine {
@@ -16,14 +17,22 @@ void drawPicture(const Rect& overlayRect, const Texture& picture, const Color& c
     c.color = color;
     c.fill = fill;
     gui->record(c);
-    if (!caption.empty()) {
-        DrawCommand text;
-        text.kind = DrawCommand::Kind::Text;
-        text.rect = overlayRect;
-        text.text = caption;
-        text.alignment = TextAnchor::MiddleCenter;
-        gui->record(std::move(text));
-    }
+    drawText(overlayRect, caption, GUI::kDefaultFontSize, TextAnchor::MiddleCenter, Color{});
+}
+
+void drawText(const Rect& overlayRect, const std::string& text, int fontSize, TextAnchor alignment,
+              const Color& color) {
+    GuiSystem* gui = GuiSystem::current();
+    if (!gui || text.empty())
+        return;
+    DrawCommand c;
+    c.kind = DrawCommand::Kind::Text;
+    c.rect = overlayRect;
+    c.text = text;
+    c.fontSize = fontSize;
+    c.alignment = alignment;
+    c.color = color;
+    gui->record(std::move(c));
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/Assets.h"
 #include "engine/core/Math.h"
+#include "engine/gui/DrawCommand.h"
 
 namespace engine {
 
@@ -11,5 +12,8 @@ namespace engine {
 /// picture; fill is the part shown from the left edge.
 void drawPicture(const Rect& overlayRect, const Texture& picture, const Color& color,
                  float fill = 1, const std::string& caption = "");
+/// Records a text in an overlay rectangle (an empty text records nothing).
+void drawText(const Rect& overlayRect, const std::string& text, int fontSize, TextAnchor alignment,
+              const Color& color);
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "engine/gui/UIImage.h"
 
-#include "engine/gui/GuiSystem.h"
 #include "engine/gui/UIDrawing.h"
 
 namespace engine {

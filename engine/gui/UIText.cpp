@@ -1,21 +1,11 @@
 #include "engine/gui/UIText.h"
 
-#include "engine/gui/GuiSystem.h"
+#include "engine/gui/UIDrawing.h"
 
 namespace engine {
 
 void UIText::draw() const {
-    GuiSystem* gui = GuiSystem::current();
-    if (!gui || text.empty())
-        return;
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Text;
-    c.rect = overlayRect();
-    c.text = text;
-    c.fontSize = fontSize;
-    c.alignment = alignment;
-    c.color = color;
-    gui->record(std::move(c));
+    drawText(overlayRect(), text, fontSize, alignment, color);
 }
 
 void UIText::Reflect(TypeBuilder<UIText>& t) {

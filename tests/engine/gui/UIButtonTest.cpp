@@ -8,6 +8,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/gui/UIButton.h"
 #include "engine/gui/UIImage.h"
+#include "engine/gui/UISlider.h"
 
 using namespace engine;
 using guitest::GuiTest;
@@ -209,6 +210,21 @@ TEST_F(UIButtonTest, ImageSwapsItsPictureAndClampsItsFill) {
     image->sprite = Assets::texture("unlock");
     frames();
     EXPECT_EQ(commands()[0].texture->name, "unlock");
+}
+
+TEST_F(UIButtonTest, SliderFillFollowsTheValueWithinItsRange) {
+    auto* hp = engine.world().create("HP")->AddComponent<UISlider>();
+    hp->rect = {0, 0, 200, 10};
+    hp->minValue = 0;
+    hp->maxValue = 1000;
+    hp->value = 985;
+    frames();
+    ASSERT_EQ(commands().size(), 2u);  // background, then fill
+    EXPECT_FLOAT_EQ(commands()[1].rect.width, 197);
+    hp->setValue(-50);
+    EXPECT_EQ(hp->value, 0);
+    hp->value = 5000;  // drawn clamped
+    EXPECT_FLOAT_EQ(hp->normalizedValue(), 1);
 }
 
 }  // namespace

@@ -65,11 +65,23 @@ TEST_F(SpringJointTest, SlackRangeLeavesTheBodyAlone) {
     EXPECT_NEAR(panel->transform().localPosition().x, 2000, 1e-2f);
 }
 
-TEST_F(SpringJointTest, NoMotionAtTimeScaleZero) {
+// The front end freezes the game (time scale 0) for every menu: panels still slide then, on
+// real frame time, with the same spring, and the body picks up where the panel stopped.
+TEST_F(SpringJointTest, PanelStillSlidesWhileTheGameIsFrozen) {
     joint->anchor = Vec3(0);
     engine.clock().timeScale = 0;
+    steps(25);
+    EXPECT_LT(panel->transform().localPosition().x, 1500);
+    steps(300);
+    EXPECT_NEAR(panel->transform().localPosition().x, 0, 1);
+    engine.clock().timeScale = 1;
     steps(50);
-    EXPECT_NEAR(panel->transform().localPosition().x, 2000, 1e-2f);
+    EXPECT_NEAR(panel->transform().localPosition().x, 0, 1);
+}
+
+TEST_F(SpringJointTest, AnchorXIsABindableMethod) {
+    panel->SendMessage("SetAnchorX", 0.0f);
+    EXPECT_EQ(joint->anchor, Vec3(0));
 }
 
 }  // namespace

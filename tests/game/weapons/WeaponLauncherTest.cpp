@@ -301,6 +301,24 @@ TEST_F(WeaponLauncherTest, LockIsDroppedWhenTheTargetLeavesTheConeAndTimeToLockR
     EXPECT_EQ(seeker->lockedTarget(), boat);
 }
 
+TEST_F(WeaponLauncherTest, LastTagWithACandidateSetsTheLockAndAReloadDropsIt) {
+    auto* seeker = launcher(*object("Turret"), "Seeker");
+    seeker->Seeker = true;
+    seeker->TimeToLock = 0;
+    seeker->TargetTag = {"Boat", "Truck", "Drone"};
+    object("Near boat", {0, 0, 30}, "Boat");
+    GameObject* truck = object("Far truck", {0, 0, 150}, "Truck");
+    frames(2);
+    EXPECT_EQ(seeker->lockedTarget(), truck);
+
+    seeker->TargetTag = {"Truck"};
+    seeker->TimeToLock = 10;  // no new lock after the reload's unlock
+    seeker->Ammo = 0;
+    frames(1);
+    EXPECT_TRUE(seeker->Reloading);
+    EXPECT_EQ(seeker->lockedTarget(), nullptr);
+}
+
 TEST_F(WeaponLauncherTest, MarksUseTheConeWidenedByATenth) {
     auto* seeker = launcher(*player, "Seeker");
     seeker->Seeker = true;

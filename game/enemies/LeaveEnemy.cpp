@@ -12,7 +12,7 @@
 namespace game {
 
 void LeaveEnemy::Start() {
-    recount();
+    Recount();
     engine::Log::debug("Leave Enemy COunt: " + std::to_string(enemyCount));
     missionClearFlag = false;
     AdManager::_Instance->ShowInterstitial();
@@ -21,7 +21,7 @@ void LeaveEnemy::Start() {
 void LeaveEnemy::Update() {
     float now = engine::Time::time();
     if (now - lastTime > timeInterval) {
-        recount();
+        Recount();
         lastTime = now;
     }
     if (enemyCount > 0 || missionClearFlag)
@@ -41,7 +41,7 @@ void LeaveEnemy::Update() {
     heli_sound->SetActive(false);
 }
 
-void LeaveEnemy::recount() {
+void LeaveEnemy::Recount() {
     enemyCount = engine::Engine::current().world().countWithTag("Enemy");
     leaveEnemyCount->text = "  " + std::to_string(enemyCount);
 }

@@ -35,14 +35,13 @@ class LeaveEnemy : public engine::Component {
     /// Recounts once a second; announces the clear once.
     void Update() override;
 
+    /// Recounts the "Enemy"-tagged objects into enemyCount and shows the number.
+    void Recount();
     /// True once the clear has been announced.
     bool MissionClearFlag() const { return missionClearFlag; }
 
     /// Registers the fields for scene data.
     static void Reflect(engine::TypeBuilder<LeaveEnemy>& t);
-
-  private:
-    void recount();
 };
 
 }  // namespace game

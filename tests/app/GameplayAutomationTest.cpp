@@ -45,6 +45,22 @@ TEST_F(GameplayRunTest, EngineAndGameSectionsShowTheClassWideState) {
                                  {"c_guideMissileCount", 50}}));
 }
 
+TEST_F(GameplayRunTest, MapSceneDataFillsTheGunshipAndItsDisplays) {
+    game::GlobalEngine::currentScene = 1;
+    startIn("Sea");
+    EXPECT_EQ(script("frames 2\n"
+                     "expect /objects/GUI~1gun/components/ScreenText/text == \"1500\"\n"
+                     "expect /objects/GUI~1guided/components/ScreenText/text == \"100\"\n"
+                     "expect /objects/Player/components/PlayerControl/turnSpeed == 10\n"
+                     "expect /objects/Player/components/PlayerControl/HP == \"GUI/HP\"\n"
+                     "expect /objects/Player/components/Indicator/focus == [640, 360]\n"
+                     "expect /objects/Player/components/RadarSystem/Size == 400\n"
+                     "expect /objects/Driver/components/GlobalGameState/ctrl == "
+                     "\"_Touch Controller\"\n"),
+              0)
+        << printed;
+}
+
 TEST_F(GameplayRunTest, SceneStartedDirectlyTakesMissionOnesStockAndSaysSo) {
     startIn("Sea");
     EXPECT_EQ(script("frames 1\n"

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/ads/ScriptedAdService.h"
 #include "engine/ads/registerAds.h"
 #include "engine/core/Log.h"
 #include "engine/store/Settings.h"
@@ -160,6 +161,19 @@ TEST_F(GunshipContinueTest, WithoutTheFrontEndTheFailureRequestWaits) {
     gui->setEnabled(false);
     steps(2);
     EXPECT_EQ(gui->currentState, game::AllGUI::GameState::PreState);
+}
+
+TEST_F(GunshipContinueTest, RewardedVideoReportedShownGrantsTheContinue) {
+    hitBy("bullet_enemy(Clone)", 66);
+    gunship->SavePlayer();
+    auto& service = dynamic_cast<engine::ScriptedAdService&>(engine::AdService::current());
+    std::string error;
+    ASSERT_TRUE(service.postScripted("rewarded_shown", {"*"}, error)) << error;
+    frames(1);
+    EXPECT_EQ(GlobalGameState::myhealth, 500);
+    EXPECT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FALSE(active(gunship->SaveMe));
+    EXPECT_TRUE(active(gunship->heli_sound));
 }
 
 }  // namespace

@@ -80,10 +80,10 @@ class AdManagerTest : public frontendtest::FrontendTest {
 TEST_F(AdManagerTest, UnitIdentifiersAreThirtyTwoLowercaseHexCharacters) {
     AdManager ads;
     const std::regex unit("[0-9a-f]{32}");
-    for (const auto* list : {&ads._bannerAdUnitsIOS, &ads._nativeAdUnitsIOS,
-                             &ads._interstitialAdUnitsIOS, &ads._rewardedVideoAdUnitsIOS,
-                             &ads._bannerAdUnitsAndroid, &ads._nativeAdUnitsAndroid,
-                             &ads._interstitialAdUnitsAndroid, &ads._rewardedVideoAdUnitsAndroid}) {
+    for (const auto* list :
+         {&ads._bannerAdUnitsIOS, &ads._nativeAdUnitsIOS, &ads._interstitialAdUnitsIOS,
+          &ads._rewardedVideoAdUnitsIOS, &ads._bannerAdUnitsAndroid, &ads._nativeAdUnitsAndroid,
+          &ads._interstitialAdUnitsAndroid, &ads._rewardedVideoAdUnitsAndroid}) {
         ASSERT_EQ(list->size(), 1u);
         EXPECT_TRUE(std::regex_match(list->front(), unit)) << list->front();
     }
@@ -151,8 +151,8 @@ TEST_F(AdManagerTest, ShowInterstitialWithNoneLoadedShowsNothing) {
     const std::size_t before = service().calls().size();
     ads.ShowInterstitial();
     frames(10);
-    EXPECT_TRUE(engine::Log::contains("showing interstitial with AdUnit: " +
-                                      ads._interstitialAdUnits[0]));
+    EXPECT_TRUE(
+        engine::Log::contains("showing interstitial with AdUnit: " + ads._interstitialAdUnits[0]));
     EXPECT_FALSE(overlayShown());
     EXPECT_FALSE(ads.adBreakRunning());
     EXPECT_EQ(service().calls().size(), before);
@@ -268,7 +268,8 @@ TEST_F(AdManagerTest, RewardedVideoShownGrantsTheContinue) {
     ads.showRewardedVideo();
     EXPECT_TRUE(engine::Log::contains("showing rewarded video with AdUnit: " +
                                       ads._rewardedVideoAdUnits[0]));
-    EXPECT_EQ(callsFrom(1), (std::vector<std::string>{"showRewardedVideo", "requestRewardedVideo"}));
+    EXPECT_EQ(callsFrom(1),
+              (std::vector<std::string>{"showRewardedVideo", "requestRewardedVideo"}));
     deliver(adEvent(AdEventType::RewardedShown, ads._rewardedVideoAdUnits[0]));
     EXPECT_EQ(Settings::GetInt("reward"), 1);
     EXPECT_EQ(game::GlobalGameState::myhealth, 500);
@@ -284,12 +285,18 @@ TEST_F(AdManagerTest, RewardedVideoShownGrantsTheContinue) {
     EXPECT_EQ(count("requestRewardedVideo"), 3);
 }
 
-TEST_F(AdManagerTest, FailedPlaybackWritesTwoAndLeavesThePlayerPaused) {
+TEST_F(AdManagerTest, FailedPlaybackWritesTwoAndLeavesTheOfferUp) {
+    auto* gunship = make("Player")->AddComponent<game::PlayerControl>();
+    gunship->SaveMe = make("SaveMe");
+    game::PlayerControl::_Instance = gunship;
     AdManager& ads = manager();
+    game::GlobalGameState::myhealth = 20;
     Time::setTimeScale(0);
     deliver(adEvent(AdEventType::RewardedPlayFailed, ads._rewardedVideoAdUnits[0], "expired"));
     EXPECT_EQ(Settings::GetInt("reward"), 2);
     EXPECT_EQ(Time::timeScale(), 0);
+    EXPECT_TRUE(gunship->SaveMe->activeSelf());
+    EXPECT_EQ(game::GlobalGameState::myhealth, 20);
     playSeconds(19.9f);
     EXPECT_EQ(count("requestRewardedVideo"), 0);
     playSeconds(0.2f);
@@ -347,9 +354,10 @@ TEST_F(AdManagerTest, ConsentFollowsTheGdprAnswerAndTheStatus) {
         bool loads, shows;
     };
     using S = engine::ConsentStatus;
-    for (const Case c : {Case{true, S::Unknown, true, true}, Case{true, S::Denied, true, true},
-                         Case{true, S::Consented, true, false}, Case{false, S::Unknown, false, false},
-                         Case{std::nullopt, S::Denied, false, false}}) {
+    for (const Case c :
+         {Case{true, S::Unknown, true, true}, Case{true, S::Denied, true, true},
+          Case{true, S::Consented, true, false}, Case{false, S::Unknown, false, false},
+          Case{std::nullopt, S::Denied, false, false}}) {
         service().setGdprApplicable(c.gdpr);
         service().setConsentStatus(c.status);
         const int loads = count("loadConsentDialog");

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "FrontScene.h"
-#include "game/frontend/StoreKeys.h"
+#include "engine/platform/PlatformBackend.h"
+#include "engine/platform/PlatformSystem.h"
+#include "engine/platform/registerPlatform.h"
 
 using engine::GameObject;
 using engine::Settings;
@@ -178,7 +180,9 @@ TEST_F(AllGUITest, BackKeyActsOnTheCurrentState) {
     const std::vector<Case> cases{
         {State::MainMenu, State::Exit, [](AllGUITest&) { return shown("exitpanel"); }},
         {State::Exit, State::MainMenu,
-         [](AllGUITest& t) { return t.anchorX("Exit Game") == 2000 && t.anchorX("MainMenu") == 0; }},
+         [](AllGUITest& t) {
+             return t.anchorX("Exit Game") == 2000 && t.anchorX("MainMenu") == 0;
+         }},
         {State::LevelSelect, State::MainMenu,
          [](AllGUITest& t) { return t.anchorX("SelectLevel") == 2000; }},
         {State::InGame, State::Pause, [](AllGUITest&) { return Time::timeScale() == 0; }},
@@ -301,11 +305,26 @@ TEST_F(AllGUITest, SoundSwitchIsStoredAndTwiceReturnsToOn) {
 }
 
 TEST_F(AllGUITest, StoreButtonsOfTheFrontEndOpenNothing) {
+    engine::installPlatform(engine);
     started("main menu");
     gui->PressedMore();
     gui->PressedRate();
     EXPECT_TRUE(engine::Log::contains("More button Pressed"));
     EXPECT_TRUE(engine::Log::contains("Rate button Pressed"));
+    EXPECT_TRUE(engine::PlatformSystem::current()->openedURLs().empty());
+}
+
+TEST_F(AllGUITest, ExitDialogOfTheMainMenu) {
+    started("main menu");
+    gui->PressedExitMainMenu();
+    EXPECT_EQ(gui->currentState, State::Exit);
+    EXPECT_TRUE(shown("exitpanel"));
+    gui->PressedNoExitGame();
+    EXPECT_EQ(gui->currentState, State::MainMenu);
+    EXPECT_EQ(anchorX("Exit Game"), 2000);
+    EXPECT_EQ(anchorX("MainMenu"), 0);
+    gui->PressedYesExitGame();
+    EXPECT_TRUE(engine.quitRequested());
 }
 
 TEST_F(AllGUITest, AMissingPanelStopsTheHandlerAtThatStep) {

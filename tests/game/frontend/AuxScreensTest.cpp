@@ -61,9 +61,9 @@ TEST_F(AuxScreensTest, PauseButtonCountsLeftAndBottomEdgesNotRightAndTop) {
         engine::Vec2 point;
         bool counts;
     };
-    for (const Case c : {Case{{100, 50}, true}, Case{{299.9f, 129.9f}, true},
-                         Case{{200, 90}, true}, Case{{300, 90}, false}, Case{{200, 130}, false},
-                         Case{{99.9f, 90}, false}, Case{{200, 49.9f}, false}}) {
+    for (const Case c : {Case{{100, 50}, true}, Case{{299.9f, 129.9f}, true}, Case{{200, 90}, true},
+                         Case{{300, 90}, false}, Case{{200, 130}, false}, Case{{99.9f, 90}, false},
+                         Case{{200, 49.9f}, false}}) {
         Time::setTimeScale(1);
         const int before = counter->pauses;
         touch(c.point);
@@ -102,8 +102,9 @@ TEST_F(AuxScreensTest, GuiScaleFitsTheLayoutToTheScreen) {
         int font, scaledFont;
         float factorX, factorY;
     };
-    for (const Case c : {Case{1280, 720, 25, 12, 0.5f, 0.5f}, Case{1920, 1080, 30, 22, 0.75f, 0.75f},
-                         Case{2560, 1080, 30, 30, 1, 0.75f}}) {
+    for (const Case c :
+         {Case{1280, 720, 25, 12, 0.5f, 0.5f}, Case{1920, 1080, 30, 22, 0.75f, 0.75f},
+          Case{2560, 1080, 30, 30, 1, 0.75f}}) {
         engine.setScreenSize(c.width, c.height);
         enterScene("Sea");
         GameObject* root = make("Legacy GUI");

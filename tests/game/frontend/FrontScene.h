@@ -52,7 +52,6 @@ class FrontSceneTest : public FrontendTest {
     float anchorX(const std::string& path) { return joint(path).anchor.x; }
 
   protected:
-
     game::AllGUI* gui = nullptr;
     engine::GameObject* player = nullptr;
     engine::AudioSource* playerAudio = nullptr;

@@ -34,8 +34,8 @@ class CodeScenes : public engine::SceneSource {
 
 /// The scene list the front end loads by name.
 inline const std::vector<std::string> kSceneList{
-    "main menu", "Loading", "Sea",   "Desert",   "ArabianCity", "Snow",   "DarkOcean",
-    "Sea 1",     "Desert 1", "Sea 2", "Snow 1",  "DarkOcean 1", "Level1", "Level2"};
+    "main menu", "Loading",  "Sea",   "Desert", "ArabianCity", "Snow",   "DarkOcean",
+    "Sea 1",     "Desert 1", "Sea 2", "Snow 1", "DarkOcean 1", "Level1", "Level2"};
 
 /// A fresh engine with the game's types, an in-memory settings store, code scenes and the
 /// class-wide state of the front end, the run state and the ad manager reset.

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "FrontScene.h"
-#include "engine/platform/Platform.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/registerAudio.h"
 #include "engine/gui/UIButton.h"
+#include "engine/platform/Platform.h"
 #include "engine/platform/PlatformBackend.h"
 #include "engine/platform/registerPlatform.h"
 #include "game/frontend/LevelButtonClicker.h"
@@ -47,8 +47,8 @@ TEST_F(LevelSelectTest, OpenMapsOpenTheirBriefingLockedOnesDoNothing) {
         const char* map;
         int briefing;  // 0: locked
     };
-    for (const Case c : {Case{"Sea", 1}, Case{"Desert", 2}, Case{"ArabianCity", 3},
-                         Case{"Snow", 0}, Case{"DarkOcean", 0}, Case{"Sea 2", 0}}) {
+    for (const Case c : {Case{"Sea", 1}, Case{"Desert", 2}, Case{"ArabianCity", 3}, Case{"Snow", 0},
+                         Case{"DarkOcean", 0}, Case{"Sea 2", 0}}) {
         menu(3);
         select(c.map);
         if (c.briefing == 0) {
@@ -144,9 +144,9 @@ TEST_F(LevelSelectTest, StartingAMissionGoesThroughLoadingToItsMapScene) {
         int mission;
         const char* scene;
     };
-    for (const Case c : {Case{"Mission17Briefing", 17, "Sea 1"}, Case{"Mission1Briefing", 1, "Sea"},
-                         Case{"Mission30Briefing", 30, "DarkOcean 1"},
-                         Case{"Mission12Briefing", 12, "Snow"}}) {
+    for (const Case c :
+         {Case{"Mission17Briefing", 17, "Sea 1"}, Case{"Mission1Briefing", 1, "Sea"},
+          Case{"Mission30Briefing", 30, "DarkOcean 1"}, Case{"Mission12Briefing", 12, "Snow"}}) {
         menu(3);
         GameObject* briefing = GameObject::Find(c.briefing);
         if (!briefing)
@@ -180,9 +180,8 @@ TEST(MissionTableTest, NamesAndScenes) {
     for (const char* bad : {"Mission0Briefing", "Mission31Briefing", "Mission07Briefing",
                             "MissionBriefing", "Mission-3Briefing", "Mission3 Briefing", "Sea"})
         EXPECT_EQ(MissionTable::missionNumberOf(bad), 0) << bad;
-    const char* expected[] = {"Sea",         "Desert", "ArabianCity", "Snow",
-                              "DarkOcean",   "Sea 1",  "Desert 1",    "Sea 2",
-                              "Snow 1",      "DarkOcean 1"};
+    const char* expected[] = {"Sea",   "Desert",   "ArabianCity", "Snow",   "DarkOcean",
+                              "Sea 1", "Desert 1", "Sea 2",       "Snow 1", "DarkOcean 1"};
     for (int mission = 1; mission <= 30; ++mission)
         EXPECT_EQ(MissionTable::sceneOfMission(mission), expected[(mission - 1) / 3]) << mission;
     EXPECT_TRUE(MissionTable::sceneOfMission(0).empty());

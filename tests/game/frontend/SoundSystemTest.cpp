@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "FrontendTestSupport.h"
+#include "engine/platform/PlatformBackend.h"
+#include "engine/platform/PlatformSystem.h"
+#include "engine/platform/registerPlatform.h"
+#include "game/frontend/soundsystem.h"
+
+using engine::GameObject;
+
+namespace {
+
+class SoundSystemTest : public frontendtest::FrontendTest {
+  protected:
+    SoundSystemTest() {
+        engine::installPlatform(engine);
+        enterScene("main menu");
+        faces = make("Switches")->AddComponent<game::soundsystem>();
+        for (auto* face : {&faces->bgsound, &faces->soundon, &faces->soundoff, &faces->musicon,
+                           &faces->musicoff})
+            *face = make("face");
+        frames(1);
+    }
+    std::vector<bool> shown() const {
+        std::vector<bool> out;
+        for (auto* face : {&faces->bgsound, &faces->soundon, &faces->soundoff, &faces->musicon,
+                           &faces->musicoff})
+            out.push_back((*face)->activeSelf());
+        return out;
+    }
+    game::soundsystem* faces = nullptr;
+};
+
+TEST_F(SoundSystemTest, FaceHandlersSetTheFacesAndTheBackgroundSound) {
+    struct Case {
+        void (game::soundsystem::*handler)();
+        std::vector<bool> shown;  // bgsound, soundon, soundoff, musicon, musicoff
+    };
+    for (const Case& c :
+         {Case{&game::soundsystem::soundsystemoff, {true, true, false, false, false}},
+          Case{&game::soundsystem::soundsystemonn, {false, false, true, false, false}},
+          Case{&game::soundsystem::musicsystemoff, {true, false, false, true, false}},
+          Case{&game::soundsystem::musicsystemonn, {false, false, false, false, true}}}) {
+        for (auto* face : {&faces->bgsound, &faces->soundon, &faces->soundoff, &faces->musicon,
+                           &faces->musicoff})
+            (*face)->SetActive(false);
+        (faces->*c.handler)();
+        EXPECT_EQ(shown(), c.shown);
+    }
+    EXPECT_FALSE(engine::Settings::HasKey("Sound"));
+    EXPECT_FALSE(engine::Settings::HasKey("Music"));
+}
+
+TEST_F(SoundSystemTest, StoreLinksOpenTheirPages) {
+    faces->moreaps();
+    faces->Rateus();
+    faces->CrossPromo();
+    faces->CrossPromo2();
+    EXPECT_EQ(engine::PlatformSystem::current()->openedURLs(),
+              (std::vector<std::string>{faces->moreAppsAddress, faces->rateAddress,
+                                        faces->crossPromoAddress, faces->crossPromo2Address}));
+}
+
+}  // namespace

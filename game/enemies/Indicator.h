@@ -19,6 +19,11 @@ class Indicator : public engine::Component {
 
     /// Registers the fields for scene data.
     static void Reflect(engine::TypeBuilder<Indicator>& t);
+
+  private:
+    // Kept from the crosshair layout; nothing reads them.
+    float cxx = 0;
+    float cyy = 0;
 };
 
 }  // namespace game

@@ -11,11 +11,13 @@
 #include "app/StateDocument.h"
 #include "app/WindowedSession.h"
 #include "engine/ads/registerAds.h"
+#include "engine/audio/ClipSynthesizer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/installEngine.h"
 #include "engine/platform/PlatformBackend.h"
 #include "engine/platform/registerPlatform.h"
+#include "engine/platform/sdl/WindowedHost.h"
 #include "engine/registerEngine.h"
 #include "engine/store/Settings.h"
 #include "game/register.h"
@@ -135,11 +137,14 @@ bool GameRunner::start(std::string& error, int& status) {
         std::cerr << "rotorfall: --record records a windowed run; this run is not recorded\n";
     if (!windowed_ && !options_.screenshot.empty())
         std::cerr << "rotorfall: --screenshot needs the windowed mode; no screenshot is saved\n";
-    engine::installEngineSystems(*engine_);
+    engine::ClipSynthesizer::provideAll();
+    engine::installEngineSystems(*engine_,
+                                 windowed_ ? windowed_->host().createAudioBackend() : nullptr);
     // The ad service the run asked for (scripts drive the scripted one), then the platform.
     engine::installAds(*engine_, options_.ads == "scripted" ? engine::AdServiceKind::Scripted
                                                             : engine::AdServiceKind::Simulated);
-    engine::installPlatform(*engine_);
+    engine::installPlatform(*engine_,
+                            windowed_ ? windowed_->host().createPlatformBackend() : nullptr);
     engine_->setInputBackend(&input_);
     if (!windowed_)
         engine_->setScreenSize(options_.width, options_.height);

@@ -7,10 +7,10 @@
 
 namespace engine {
 
-void installEngineSystems(Engine& engine) {
+void installEngineSystems(Engine& engine, std::unique_ptr<AudioBackend> audio) {
     installPhysics(engine);
     installGui(engine);
-    installAudio(engine);
+    installAudio(engine, std::move(audio));
 }
 
 }  // namespace engine

@@ -3,8 +3,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <iostream>
 
-#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/openal/OpenAlBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/gui/GuiSystem.h"
@@ -58,7 +60,11 @@ bool WindowedHost::open(const WindowOptions& options, std::string& error) {
 }
 
 std::unique_ptr<AudioBackend> WindowedHost::createAudioBackend() {
-    return nullptr;
+    std::string why;
+    std::unique_ptr<AudioBackend> backend = OpenAlBackend::openDefault(why);
+    if (!backend)
+        std::cerr << "rotorfall: " << why << "; the game runs silent\n";
+    return backend;
 }
 
 std::unique_ptr<PlatformBackend> WindowedHost::createPlatformBackend() {
@@ -118,7 +124,9 @@ void WindowedHost::waitWhileInactive(Engine& engine) {
 }
 
 void WindowedHost::setSoundPaused(bool paused) {
-    (void)paused;
+    AudioSystem* audio = AudioSystem::current();
+    if (auto* openAl = audio ? dynamic_cast<OpenAlBackend*>(&audio->backend()) : nullptr)
+        openAl->setPaused(paused);
 }
 
 void WindowedHost::draw(Engine& engine) {

@@ -31,16 +31,12 @@ void HelicopterBehaviour::Update() {
             ->setEnabled(true);
         setEnabled(false);
     }
-    patrolRoute->FollowStep(*character, nextPatrolPoint, patrolDirection, patrolPointRadius,
-                            moveSpeed, angularSpeed);
+    followRoute();
 }
 
 void HelicopterBehaviour::Reflect(engine::TypeBuilder<HelicopterBehaviour>& t) {
-    t.field("Target", &HelicopterBehaviour::Target)
-        .field("patrolRoute", &HelicopterBehaviour::patrolRoute)
-        .field("patrolPointRadius", &HelicopterBehaviour::patrolPointRadius)
-        .field("moveSpeed", &HelicopterBehaviour::moveSpeed)
-        .field("angularSpeed", &HelicopterBehaviour::angularSpeed);
+    t.field("Target", &HelicopterBehaviour::Target);
+    reflectRoute(t);
 }
 
 }  // namespace game

@@ -12,15 +12,11 @@ void PatrolMoveController::Start() {
 void PatrolMoveController::Update() {
     if (!patrolRoute)
         return;
-    patrolRoute->FollowStep(*character, nextPatrolPoint, patrolDirection, patrolPointRadius,
-                            moveSpeed, angularSpeed);
+    followRoute();
 }
 
 void PatrolMoveController::Reflect(engine::TypeBuilder<PatrolMoveController>& t) {
-    t.field("patrolRoute", &PatrolMoveController::patrolRoute)
-        .field("patrolPointRadius", &PatrolMoveController::patrolPointRadius)
-        .field("moveSpeed", &PatrolMoveController::moveSpeed)
-        .field("angularSpeed", &PatrolMoveController::angularSpeed);
+    reflectRoute(t);
 }
 
 }  // namespace game

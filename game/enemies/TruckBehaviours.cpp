@@ -36,8 +36,7 @@ void TruckBehaviours::Update() {
         engine::Physics::Raycast(truck.position() + truck.up(), truck.forward(), kProbeLength))
         return;
     setDust(true);
-    patrolRoute->FollowStep(truck, nextPatrolPoint, patrolDirection, patrolPointRadius, moveSpeed,
-                            angularSpeed);
+    followRoute();
 }
 
 // The dust's emitter stands for its renderer: switched together with its
@@ -57,11 +56,8 @@ void TruckBehaviours::setDust(bool on) {
 void TruckBehaviours::Reflect(engine::TypeBuilder<TruckBehaviours>& t) {
     t.field("player", &TruckBehaviours::player)
         .field("dustTrans", &TruckBehaviours::dustTrans)
-        .field("patrolRoute", &TruckBehaviours::patrolRoute)
-        .field("patrolPointRadius", &TruckBehaviours::patrolPointRadius)
-        .field("moveSpeed", &TruckBehaviours::moveSpeed)
-        .field("angularSpeed", &TruckBehaviours::angularSpeed)
         .field("moveMode", &TruckBehaviours::moveMode);
+    reflectRoute(t);
 }
 
 }  // namespace game

@@ -5,32 +5,17 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/enemies/PatrolRoute.h"
+#include "game/enemies/RouteFollower.h"
 
 namespace game {
 
 /// Drives a truck along a patrol route while the player is within 600, waiting for obstacles.
-class TruckBehaviours : public engine::Component {
+class TruckBehaviours : public RouteFollower {
   public:
     /// The player; the scene object "Player" when unset at start.
     engine::Ref<engine::GameObject> player;
     /// Tyre-dust emitter; the child "TireDust" when unset at start.
     engine::Ref<engine::GameObject> dustTrans;
-    /// The route to drive.
-    engine::Ref<PatrolRoute> patrolRoute;
-    /// Arrival radius around a point.
-    float patrolPointRadius = 0.5f;
-    /// Driving speed.
-    float moveSpeed = 10;
-    /// Turn rate factor.
-    float angularSpeed = 0.3f;
-
-  private:
-    engine::Ref<engine::Transform> character;
-    int nextPatrolPoint = 0;
-    int patrolDirection = 1;
-
-  public:
     /// Stop while something lies within 10 units ahead.
     bool moveMode = true;
 
@@ -38,9 +23,6 @@ class TruckBehaviours : public engine::Component {
     void Start() override;
     /// Stands (dust off) beyond 600, else waits for obstacles or drives one route step.
     void Update() override;
-
-    /// Index of the point being approached.
-    int NextPatrolPoint() const { return nextPatrolPoint; }
 
     /// Registers the fields for scene data.
     static void Reflect(engine::TypeBuilder<TruckBehaviours>& t);

@@ -9,6 +9,7 @@
 #include "app/Script.h"
 #include "app/ScriptCommands.h"
 #include "app/StateDocument.h"
+#include "app/UiAutomation.h"
 #include "app/WindowedSession.h"
 #include "engine/ads/registerAds.h"
 #include "engine/audio/ClipSynthesizer.h"
@@ -34,6 +35,7 @@ GameRunner::GameRunner(RunOptions options) : options_(std::move(options)), frame
     addStateCommands();
     addCoreSections();
     addFlightCommands();
+    addUiCommands();
     addGameStateSections();
     addFrontendAutomation();
 }

@@ -39,8 +39,7 @@ void TruckBehaviours::Update() {
     followRoute();
 }
 
-// The dust's emitter stands for its renderer: switched together with its
-// emission.
+// The dust's emitter stands for its renderer: both are switched together.
 void TruckBehaviours::setDust(bool on) {
     if (!dustTrans)
         return;

@@ -1,0 +1,16 @@
+// The outpost fixture (a truck on its road, a soldier, a boat, a helicopter) driven by its
+// automation script through the real executable: destruction, kill count and mission clear.
+#include <gtest/gtest.h>
+
+#include "tests/game/FixtureRun.h"
+
+namespace {
+
+#ifdef RF_BINARY
+TEST(Outpost, UnitsAreDestroyedCountedAndTheMissionClears) {
+    gametest::FixtureRunResult run = gametest::runFixtureScript("enemies", "outpost.script");
+    EXPECT_EQ(run.status, 0) << run.output;
+}
+#endif
+
+}  // namespace

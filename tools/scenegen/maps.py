@@ -1,0 +1,159 @@
+"""The ten map scenes: sea, desert, city, snow and dark ocean, the later ones harder."""
+
+import math
+import random
+
+import hud
+import units
+from common import clip, comp, obj, ref, shape, tex
+from menu import ad_manager, camera, music_audio
+from models import building
+
+SEA_SIZE = 6000
+LAND_SIZE = 3000
+LAND_RESOLUTION = 33
+
+# name -> look and content. "level" scales the enemy count (1 easy .. 3 hard).
+MAPS = {
+    "Sea": dict(kind="sea", sky=(0.45, 0.65, 0.9), fog=(0.6, 0.72, 0.85), water=(0.1, 0.35, 0.5), level=1),
+    "Desert": dict(kind="land", sky=(0.85, 0.75, 0.55), fog=(0.85, 0.75, 0.6), ground=(0.76, 0.64, 0.42), level=1),
+    "ArabianCity": dict(kind="city", sky=(0.8, 0.7, 0.55), fog=(0.8, 0.72, 0.6), ground=(0.7, 0.6, 0.45), level=1),
+    "Snow": dict(kind="land", sky=(0.75, 0.8, 0.88), fog=(0.85, 0.88, 0.92), ground=(0.92, 0.94, 0.97), level=2),
+    "DarkOcean": dict(kind="carrier", sky=(0.08, 0.1, 0.18), fog=(0.1, 0.12, 0.2), water=(0.03, 0.08, 0.15), level=2),
+    "Sea 1": dict(kind="sea", sky=(0.5, 0.6, 0.75), fog=(0.55, 0.62, 0.72), water=(0.08, 0.3, 0.45), level=2),
+    "Desert 1": dict(kind="land", sky=(0.9, 0.7, 0.45), fog=(0.9, 0.72, 0.5), ground=(0.72, 0.55, 0.35), level=3),
+    "Sea 2": dict(kind="sea", sky=(0.4, 0.5, 0.62), fog=(0.45, 0.52, 0.6), water=(0.06, 0.25, 0.38), level=3),
+    "Snow 1": dict(kind="land", sky=(0.62, 0.68, 0.78), fog=(0.75, 0.78, 0.84), ground=(0.88, 0.9, 0.95), level=3),
+    "DarkOcean 1": dict(kind="carrier", sky=(0.05, 0.06, 0.12), fog=(0.06, 0.08, 0.14), water=(0.02, 0.06, 0.12),
+                        level=3),
+}
+
+
+def rgba(c, a=1):
+    return [c[0], c[1], c[2], a]
+
+
+def route(name, points, ping_pong=False):
+    """A patrol route with its points as children."""
+    path = "Routes/" + name
+    return obj(name, comps=[comp("PatrolRoute", pingPong=ping_pong,
+                                 patrolPoints=[ref("%s/P%d" % (path, i)) for i in range(len(points))])],
+               children=[obj("P%d" % i, pos=p, comps=[comp("PatrolPoint")]) for i, p in enumerate(points)])
+
+
+def circle(cx, cz, radius, y, count=6, phase=0):
+    return [(cx + radius * math.cos(phase + 2 * math.pi * i / count), y,
+             cz + radius * math.sin(phase + 2 * math.pi * i / count)) for i in range(count)]
+
+
+def sea_surface(color):
+    return obj("water", tag="water", layer="Water", comps=[
+        comp("BoxCollider", size=[SEA_SIZE, 2, SEA_SIZE], center=[0, -1, 0]),
+        comp("MeshRenderer", mesh="Plane", material={"color": rgba(color)}),
+    ], scale=(SEA_SIZE / 10, 1, SEA_SIZE / 10))
+
+
+def terrain(color, rng, city=False):
+    heights = []
+    for z in range(LAND_RESOLUTION):
+        for x in range(LAND_RESOLUTION):
+            u, v = x / (LAND_RESOLUTION - 1), z / (LAND_RESOLUTION - 1)
+            edge = max(abs(u - 0.5), abs(v - 0.5)) * 2
+            dunes = 0.08 * (math.sin(u * 9 + rng.random()) + math.cos(v * 7)) + 0.1
+            hills = 0.6 * max(0.0, edge - 0.7) / 0.3
+            heights.append(round(max(0.0, min(1.0, (0.03 if city else dunes) + hills)), 3))
+    return obj("Terrain", tag="Terrain", layer="Terrain", pos=(-LAND_SIZE / 2, 0, -LAND_SIZE / 2), comps=[
+        comp("TerrainCollider", resolution=LAND_RESOLUTION, size=[LAND_SIZE, 80, LAND_SIZE], heights=heights),
+        comp("MeshRenderer", mesh="Heightfield", material={"color": rgba(color)}),
+    ])
+
+
+def city_blocks(rng):
+    blocks = []
+    for i in range(24):
+        x, z = rng.uniform(-500, 500), rng.uniform(-200, 700)
+        w, h, d = rng.uniform(20, 45), rng.uniform(15, 60), rng.uniform(20, 45)
+        blocks.append(obj("Building %d" % (i + 1), tag="Terrain", layer="Obstacle", pos=(round(x), 0, round(z)),
+                          comps=[comp("BoxCollider", size=[w, h, d], center=[0, h / 2, 0])],
+                          children=[building(w, h, d)]))
+    return obj("City", children=blocks)
+
+
+def populate(spec, u, routes, rng):
+    level = spec["level"]
+    kind = spec["kind"]
+    n = 0
+
+    def new_route(points, ping_pong=False):
+        nonlocal n
+        n += 1
+        name = "Route%d" % n
+        routes.append(route(name, points, ping_pong))
+        return "Routes/" + name
+
+    if kind in ("sea", "carrier"):
+        for i in range(1 + level):
+            r = new_route(circle(rng.uniform(-300, 300), 300 + 250 * i, 180, 0, 6, rng.random()))
+            u.ship(routes[-1]["children"][0]["position"], r, big=True)
+        for i in range(1 + level):
+            r = new_route(circle(rng.uniform(-400, 400), 200 + 200 * i, 90, 0, 5, rng.random()), ping_pong=(i % 2 == 1))
+            u.ship(routes[-1]["children"][0]["position"], r, big=False)
+        u.gunboat((rng.uniform(-200, 200), 0, rng.uniform(150, 500)))
+    else:
+        for i in range(1 + level):
+            pts = [(rng.uniform(-400, 400), 0.5, rng.uniform(100, 700)) for _ in range(4)]
+            r = new_route(pts, ping_pong=(i % 2 == 0))
+            u.truck(pts[0], r)
+        for i in range(2 + 2 * level):
+            u.soldier((rng.uniform(-300, 300), 0.5, rng.uniform(150, 600)))
+        for i in range(level + 1):
+            u.anti_air((rng.uniform(-350, 350), 0.5, rng.uniform(250, 700)))
+    for i in range(level):
+        r = new_route(circle(rng.uniform(-300, 300), 600, 250, 90, 6, rng.random()))
+        u.helicopter(routes[-1]["children"][0]["position"], r)
+    for i in range(level):
+        r = new_route(circle(rng.uniform(-200, 200), 400, 120, 70, 5, rng.random()))
+        u.drone(routes[-1]["children"][0]["position"], r)
+    if kind == "carrier":
+        u.carrier((0, 0, 900), 2 + level)
+    else:
+        for i in range(max(0, level - 1)):
+            u.jet((rng.uniform(-800, 800), 150, 1400 + 200 * i), yaw=180)
+
+
+def map_scene(name, spec, seed):
+    rng = random.Random(seed)
+    u = units.Units()
+    routes = []
+    populate(spec, u, routes, rng)
+    ground = [sea_surface(spec["water"])] if "water" in spec else [terrain(spec["ground"], rng, spec["kind"] == "city")]
+    if spec["kind"] == "city":
+        ground.append(city_blocks(rng))
+    objects = [
+        obj("RenderSettings", comps=[comp("RenderSettings", fog=True, fogColor=rgba(spec["fog"]), fogDensity=0.0012,
+                                          skyColor=rgba(spec["sky"]), ambientLight=[0.45, 0.45, 0.5, 1])]),
+        obj("Directional Light", rot=(50, 30, 0), comps=[comp("Light", intensity=1.0)]),
+        # The gunship comes before the displays so its counters are loaded when they first show.
+        units.gunship((0, 70, -250)),
+        camera(rgba(spec["sky"]), children=[music_audio()],
+               extra=[comp("CameraSmoothFollow", Target=ref("Player"), Offset=[0, 8, -28])]),
+        obj("_Touch Controller", comps=[comp("TouchController", zoneTextures=[tex("zone")])]),
+        obj("Game", comps=[
+            comp("GlobalGameState", player=ref("Player"), cam=ref("Main Camera"), ctrl=ref("_Touch Controller"),
+                 _healthbarBG=tex("bar_bg"), _healthbarHat=tex("bar_fill")),
+            comp("GamePlayManager", EnemyCount=u.destroyers, LevelComplete=ref("UI Root/Complete"),
+                 heli_sound=ref("Player/Rotor")),
+            comp("LeaveEnemy", levelcomplete=ref("UI Root/Complete"), leaveEnemyCount=ref("UI Root/Enemies"),
+                 heli_sound=ref("Player/Rotor"), subcontrols=ref("UI Root/Sub Controls")),
+            comp("TW_AdsManager"),
+        ]),
+        *ground,
+        obj("Routes", children=routes),
+        *u.objects,
+        hud.ui_root(),
+        hud.gui(),
+        # Kept from the main menu in play; this one serves a map started on its own and then
+        # removes itself when the menu's manager is already there.
+        ad_manager(),
+    ]
+    return {"objects": objects}

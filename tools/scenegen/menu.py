@@ -1,0 +1,257 @@
+"""The main menu and the Loading scene."""
+
+from common import clip, comp, obj, ref, tex
+from ui import button, call, group, image, label, panel
+
+ROOT = "UI Root"
+GUI = "AllGUI"
+W, H = 1280, 720
+
+# Map selection: (object name, button label, lock image over it or None).
+MAPS = [
+    ("Sea", "Sea", None),
+    ("Desert", "Desert", None),
+    ("ArabianCity", "Arabian City", "img1"),
+    ("Snow", "Snow", "img2"),
+    ("DarkOcean", "Dark Ocean", "img3"),
+    ("Desert 1", "Desert II", "img4"),
+    ("Sea 2", "Sea II", "img5"),
+    ("Snow 1", "Snow II", "img6"),
+    ("DarkOcean 1", "Dark Ocean II", "img7"),
+]
+# Missions of the briefing groups of the last map button (group -> first mission).
+GROUPS = {6: 16, 7: 19, 8: 22, 9: 25, 10: 28}
+DIFFICULTY = ["Easy", "Medium", "Hard"]
+
+# Unit identifiers of the ad service: configuration of this build (32 lowercase hex characters).
+AD_UNITS = {
+    "banner": "5f2b9c1e8a7d4f6b9e3c1a2d7f8b6e4c",
+    "native": "a91d3e7c5b2f4a8e9c6d1b3f7e2a5c8d",
+    "interstitial": "c47e2a9b1d5f3e8a6c2b9d4f1e7a3c5b",
+    "rewarded": "e83b5d1f9a2c7e4b6d8f3a1c5e9b2d7f",
+}
+
+
+def music_audio():
+    """Listener and music; moved 10000 units away to silence every positioned sound."""
+    return obj("Music Audio", comps=[
+        comp("AudioListener"),
+        comp("AudioSource", clip=clip("music"), loop=True, playOnAwake=True, spatialBlend=0, volume=0.5),
+    ])
+
+
+def camera(background, children=(), extra=()):
+    return obj("Main Camera", tag="MainCamera", pos=(0, 60, -40), rot=(15, 0, 0), comps=[
+        comp("Camera", fieldOfView=60, nearClipPlane=0.5, farClipPlane=6000, backgroundColor=list(background)),
+        *extra,
+    ], children=list(children))
+
+
+def ad_manager():
+    """The ad manager (kept across scene loads by its own start hook) with its overlay child."""
+    return obj("AdManager", comps=[
+        comp("AdManager", AutoLoadBannerOnStart=True, AutoLoadNativeOnStart=False,
+             _bannerAdUnitsAndroid=[AD_UNITS["banner"]], _nativeAdUnitsAndroid=[AD_UNITS["native"]],
+             _interstitialAdUnitsAndroid=[AD_UNITS["interstitial"]],
+             _rewardedVideoAdUnitsAndroid=[AD_UNITS["rewarded"]],
+             _bannerAdUnitsIOS=[AD_UNITS["banner"]], _nativeAdUnitsIOS=[AD_UNITS["native"]],
+             _interstitialAdUnitsIOS=[AD_UNITS["interstitial"]],
+             _rewardedVideoAdUnitsIOS=[AD_UNITS["rewarded"]], IntestetailAdbreakDelay=2),
+    ], children=[obj("AdBreak", active=False, children=[
+        image("Shade", (0, 0, W, H), (0, 0, 0, 0.7)),
+        label("Text", (0, H / 2 - 30, W, 60), "Ad break", 40),
+    ])])
+
+
+def map_button(name, text, index):
+    col, row = index % 3, index // 3
+    rect = (190 + col * 310, 470 - row * 130, 280, 100)
+    return button(name, rect, text, call("UI Root", "AllGUI.SelectLevel", ref("SelectLevel/Maps/" + name)))
+
+
+def lock_image(name, index):
+    col, row = index % 3, index // 3
+    return image(name, (420 + col * 310, 530 - row * 130, 40, 40), (0.9, 0.2, 0.1, 1), "lock")
+
+
+def select_level_panel():
+    maps = [map_button(name, text, i) for i, (name, text, _) in enumerate(MAPS)]
+    locks = [lock_image(img, i) for i, (_, _, img) in enumerate(MAPS) if img]
+    # Three more locks stand for the maps still to come.
+    locks += [lock_image("img%d" % n, 9 + k) for k, n in enumerate((8, 9, 10))]
+    return panel("SelectLevel", 2000, [
+        label("Title", (0, 640, W, 60), "Select a map", 40),
+        group("Maps", maps + locks),
+        button("Back", (40, 40, 200, 70), "Back",
+               call(ROOT, GUI + ".PressedBackSelectLevel")),
+    ], background=(0, 0, W, H))
+
+
+def start_button(mission, rect, panel_path):
+    """A start button; it hands over the object named after its mission."""
+    return button("Start %d" % mission, rect, "Mission %d" % mission,
+                  call(ROOT, GUI + ".PressedPlayMissionBriefing", ref(panel_path)))
+
+
+def map_briefing(k):
+    """Briefing of map k (1..5): its three missions."""
+    name = "Mission%dBriefing" % k
+    first = 3 * (k - 1) + 1
+    children = [label("Title", (0, 600, W, 60), "Map %d briefing" % k, 40),
+                label("Text", (140, 430, 1000, 120), "Destroy every enemy unit. Watch your ammunition.", 26)]
+    markers = []
+    for i in range(3):
+        mission = first + i
+        if mission <= 7:
+            target = "Mission%dBriefing" % mission
+        else:
+            target = name + "/Mission%dBriefing" % mission
+            markers.append(obj("Mission%dBriefing" % mission, active=False))
+        children.append(start_button(mission, (190 + i * 310, 250, 280, 100), target))
+    children.append(button("Back", (40, 40, 200, 70), "Back",
+                           call(ROOT, GUI + ".PressedBackMissionBriefing", ref(name))))
+    return panel(name, 2000, children + markers, background=(0, 0, W, H))
+
+
+def group_briefing():
+    """Briefing of the last map button: five groups of three missions (easy, medium, hard)."""
+    selectors = {6: "selectionlevel6", 7: "selectionlevel", 8: "selectionlevel8", 9: "selectionlevel9",
+                 10: "selectionlevel10"}
+    children = [label("Title", (0, 620, W, 60), "Campaign briefing", 40)]
+    for i, (g, method) in enumerate(sorted(selectors.items())):
+        children.append(button("Group %d" % g, (90 + i * 225, 500, 200, 70), "Front %d" % (g - 5),
+                               call(ROOT, GUI + "." + method)))
+    for g, first in GROUPS.items():
+        for i, level in enumerate(DIFFICULTY):
+            mission = first + i
+            children.append(button("Mission%dBriefing" % mission, (190 + i * 310, 300, 280, 100),
+                                    "Mission %d (%s)" % (mission, level.lower()),
+                                    call(ROOT, GUI + ".PressedPlayMissionBriefing",
+                                         ref("Mission6Briefing/Mission%dBriefing" % mission)),
+                                    active=(g == 6)))
+    children.append(button("Back", (40, 40, 200, 70), "Back",
+                           call(ROOT, GUI + ".PressedBackMissionBriefing", ref("Mission6Briefing"))))
+    return panel("Mission6Briefing", 2000, children, background=(0, 0, W, H))
+
+
+def campaign_panel():
+    """The campaign panel: the older level screen with its lock images and level buttons."""
+    locks = [image("Lock%d" % n, (300 + n * 120, 400, 60, 60), (0.9, 0.2, 0.1, 1), "lock") for n in range(1, 6)]
+    return panel("Mission7Briefing", 2000, [
+        label("Title", (0, 620, W, 60), "Campaign", 40),
+        obj("Levels", comps=[comp("level_lock_unlock", LevelButton=[ref("Mission7Briefing/Menu")],
+                                  img1=ref("Mission7Briefing/Levels/Lock1"), img2=ref("Mission7Briefing/Levels/Lock2"),
+                                  img3=ref("Mission7Briefing/Levels/Lock3"), img4=ref("Mission7Briefing/Levels/Lock4"),
+                                  img5=ref("Mission7Briefing/Levels/Lock5"))], children=locks),
+        button("Menu", (540, 200, 200, 70), "Menu", call("Mission7Briefing/Menu", "LevelButtonClicker.LoadLevel"),
+               extra=[comp("LevelButtonClicker", loadcampaign=0, levelname="main menu", loadlevel=1,
+                           bgnormalTex=tex("button"), bghoverTex=tex("button_hover"), btnClick=clip("click")),
+                      comp("AudioSource", spatialBlend=0)]),
+    ], background=(0, 0, W, H))
+
+
+def main_menu_panel():
+    sound = "UI Root/Sound"
+    return panel("MainMenu", 0, [
+        button("Play", (490, 380, 300, 90), "Play",
+               call(ROOT, GUI + ".PressedPlayMainMenu"), call("MainMenu", "SpringJoint.SetAnchorX", -2000.0)),
+        button("Exit", (490, 270, 300, 80), "Exit",
+               call("Exit Game", "SpringJoint.SetAnchorX", 0.0), call(ROOT, GUI + ".PressedExitMainMenu")),
+        button("Sound", (40, 40, 160, 60), "Sound", call(ROOT, GUI + ".SettingSound")),
+        button("Music", (220, 40, 160, 60), "Music", call(ROOT, GUI + ".SettingMusic")),
+        button("More", (900, 40, 160, 60), "More", call(ROOT, GUI + ".PressedMore"),
+               call(sound, "soundsystem.moreaps")),
+        button("Rate", (1080, 40, 160, 60), "Rate", call(ROOT, GUI + ".PressedRate"),
+               call(sound, "soundsystem.Rateus")),
+        button("Promo", (900, 120, 160, 60), "Game 2", call(sound, "soundsystem.CrossPromo")),
+        button("Promo2", (1080, 120, 160, 60), "Game 3", call(sound, "soundsystem.CrossPromo2")),
+    ])
+
+
+def exit_panel():
+    return panel("Exit Game", 0, [
+        label("Question", (0, 420, W, 60), "Leave the game?", 40),
+        button("Yes", (390, 280, 220, 80), "Yes", call(ROOT, GUI + ".PressedYesExitGame")),
+        button("No", (670, 280, 220, 80), "No", call(ROOT, GUI + ".PressedNoExitGame")),
+    ], active=False, background=(240, 200, 800, 320))
+
+
+def all_gui_fields():
+    groups = {}
+    for g, first in GROUPS.items():
+        for i, level in enumerate(DIFFICULTY):
+            suffix = level if g == 6 and level != "Hard" else level.lower()
+            groups["missionbreifing%d%s" % (g, suffix)] = ref("Mission6Briefing/Mission%dBriefing" % (first + i))
+    fields = dict(
+        objpanel=ref("UI Root/Start"), guidePannel=ref("UI Root/Guide"), exitpanel=ref("Exit Game"),
+        soundon=ref("UI Root/Sound/On"), soundoff=ref("UI Root/Sound/Off"), heli_sound=ref("UI Root/Menu Sound"),
+        menupanel=ref("Title Logo"), levelselectpanel=ref("SelectLevel/Maps"),
+        loadingSequence=ref("UI Root/Loading Sequence"),
+        **{"img%d" % n: ref("SelectLevel/Maps/img%d" % n) for n in range(1, 11)},
+        **{"Level%dmission" % n: ref("UI Root/Level Panels/Level%dmission" % n) for n in range(1, 11)},
+        **groups,
+    )
+    return fields
+
+
+def ui_root():
+    level_panels = [group("Level%dmission" % n, [label("Text", (0, 300, W, 60), "Map %d" % n)], active=False)
+                    for n in range(1, 11)]
+    return obj("UI Root", comps=[comp("AllGUI", **all_gui_fields())], children=[
+        obj("Menu Sound", comps=[comp("AudioSource", clip=clip("rotor"), loop=True, spatialBlend=0, volume=0.2)]),
+        obj("Sound", comps=[comp("soundsystem", bgsound=ref("UI Root/Menu Sound"), soundon=ref("UI Root/Sound/On"),
+                                 soundoff=ref("UI Root/Sound/Off"), musicon=ref("UI Root/Sound/MusicOn"),
+                                 musicoff=ref("UI Root/Sound/MusicOff"))], children=[
+            image("On", (60, 110, 40, 40), (0.3, 0.9, 0.3, 1), "sound_on"),
+            image("Off", (60, 110, 40, 40), (0.9, 0.3, 0.3, 1), "sound_off", active=False),
+            image("MusicOn", (240, 110, 40, 40), (0.3, 0.9, 0.3, 1), "music_on"),
+            image("MusicOff", (240, 110, 40, 40), (0.9, 0.3, 0.3, 1), "music_off", active=False),
+        ]),
+        group("Level Panels", level_panels),
+        label("Loading Sequence", (0, 330, W, 60), "Loading...", 36, active=False),
+        button("Start", (0, 0, W, H), "Tap to start", call(ROOT, GUI + ".objfuntion"), color=(0, 0, 0, 0.35)),
+        button("Guide", (140, 110, 1000, 500),
+               "Tilt to steer. Left: forward and back. Right: gun, rockets, guided missile. Tap to begin.",
+               call(ROOT, GUI + ".TapToPlay"), active=False, color=(0.05, 0.1, 0.12, 0.9)),
+    ])
+
+
+def ads_objects():
+    return [
+        ad_manager(),
+        obj("Ads", comps=[comp("TW_AdsManager")]),
+        obj("Native Ad", comps=[comp("OrvikNativeBannerEnableDisable")], children=[
+            obj("Click", comps=[comp("NativeAdClickHandler")])]),
+        obj("Reward", comps=[comp("ShowReward", Result=ref("Reward/Result"))], children=[
+            label("Result", (0, 150, W, 40), "", 24)]),
+    ]
+
+
+def main_menu():
+    objects = [
+        obj("RenderSettings", comps=[comp("RenderSettings", fog=False, skyColor=[0.35, 0.55, 0.8, 1],
+                                          ambientLight=[0.5, 0.5, 0.55, 1])]),
+        camera((0.2, 0.35, 0.55, 1), children=[music_audio()]),
+        obj("Directional Light", rot=(50, 30, 0), comps=[comp("Light", intensity=1.0)]),
+        obj("Scenery", children=[obj("Sea", tag="water", pos=(0, 0, 400), scale=(400, 1, 400),
+                                     comps=[comp("MeshRenderer", mesh="Plane",
+                                                 material={"color": [0.1, 0.3, 0.45, 1]})])]),
+        label("Title Logo", (0, 560, W, 100), "ROTORFALL", 72),
+        main_menu_panel(),
+        exit_panel(),
+        select_level_panel(),
+        *[map_briefing(k) for k in range(1, 6)],
+        group_briefing(),
+        campaign_panel(),
+        ui_root(),
+        *ads_objects(),
+    ]
+    return {"objects": objects}
+
+
+def loading():
+    return {"objects": [
+        camera((0, 0, 0, 1), children=[music_audio()]),
+        obj("Loader", comps=[comp("LoadScene")]),
+        label("Loading", (0, 330, W, 60), "Loading...", 40),
+    ]}

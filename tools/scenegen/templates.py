@@ -1,0 +1,104 @@
+"""Spawn templates: projectiles, effects, explosions, wrecks, corpses and debris."""
+
+from common import comp, obj, shape, tmpl, clip
+
+YELLOW = (1.0, 0.85, 0.3, 1)
+ORANGE = (1.0, 0.5, 0.1, 1)
+RED = (1.0, 0.2, 0.15, 1)
+SMOKE = (0.25, 0.25, 0.25, 0.8)
+SPLASH = (0.8, 0.9, 1.0, 0.8)
+
+
+def projectile(name, tag, mover, damage, color, size, explosive=False, radius=20, effect="HitSpark"):
+    """A projectile: small fast body, trigger-free sphere, its mover and its impact damage."""
+    fields = dict(Damage=damage, Effect=tmpl(effect), waterEffecet=tmpl("WaterSplash"), LifeTimeEffect=2)
+    if explosive:
+        fields.update(Explosive=True, ExplosionRadius=radius, ExplosionForce=800)
+    return obj(name, tag=tag, layer="Projectile", comps=[
+        comp("Rigidbody", mass=0.2, drag=0, useGravity=False),
+        comp("SphereCollider", radius=size),
+        mover,
+        comp("Damage", **fields),
+    ], children=[shape("Sphere", color, scale=(size * 2, size * 2, size * 6), name="Tracer")])
+
+
+def burst(name, color, count, speed, lifetime, size, life=2.0, extra=()):
+    """A one-shot particle effect that removes itself."""
+    return obj(name, tag="Particle", layer="Effects", comps=[
+        comp("ParticleSystem", enableEmission=True, emissionRate=count * 4, maxParticles=count, startSpeed=speed,
+             startLifetime=lifetime, startSize=size, startColor=list(color), coneAngle=180, playOnAwake=True),
+        comp("DeadTime", LifeTime=life),
+        *extra,
+    ])
+
+
+def explosion(name, scale, debris):
+    return burst(name, ORANGE, 60, 12 * scale, 1.0, 3 * scale, life=3.0, extra=[
+        comp("Explosion", Force=200, Radius=int(10 * scale), Sounds=[clip("explosion")]),
+        comp("ExplosionObject", Force=[8, 12, 8], Prefab=tmpl("Debris"), Num=debris, Scale=2, RandomScale=True,
+             LifeTimeObject=2.5, Sounds=[clip("explosion")]),
+    ])
+
+
+def templates():
+    """Every template of the game, by name."""
+    result = {
+        # The gunship's gun, rockets and guided missile.
+        "bullet_normal": projectile("bullet_normal", "Bullet",
+                                    comp("MoverBullet", Lifetime=2, Speed=600, SpeedMax=600, SpeedMult=1),
+                                    6, YELLOW, 0.25),
+        "bullet_minirocket": projectile("bullet_minirocket", "Bullet",
+                                        comp("MoverMissile", Speed=220, SpeedMax=320, SpeedMult=4, Damping=3,
+                                             LifeTime=4, Noise=[0.5, 0.5, 0.5]),
+                                        30, ORANGE, 0.35, explosive=True, radius=12, effect="ExplosionSmall"),
+        "bullet_guidemissile": projectile("bullet_guidemissile", "Bullet",
+                                          comp("MoverGuideMissile", Speed=160, SpeedMax=300, SpeedMult=5,
+                                               Damping=4, LifeTime=6, Seeker=True, DistanceLock=600,
+                                               TargetLockDirection=0.5, TargetTag=["Enemy"]),
+                                          80, RED, 0.45, explosive=True, radius=18, effect="Explosion"),
+        # Enemy fire: the gunship recognises these names.
+        "bullet_enemy": projectile("bullet_enemy", "bullet",
+                                   comp("MoverBullet", Lifetime=3, Speed=220, SpeedMax=220, SpeedMult=1,
+                                        TargetTag=["Player"]),
+                                   1, RED, 0.3),
+        "bullet_enemy air": projectile("bullet_enemy air", "bullet",
+                                       comp("MoverBullet", Lifetime=3, Speed=320, SpeedMax=320, SpeedMult=1,
+                                            TargetTag=["Player"]),
+                                       1, RED, 0.3),
+        "bullet_rocket enemy": projectile("bullet_rocket enemy", "missile",
+                                          comp("MoverMYMissile", Speed=70, SpeedMax=110, SpeedMult=2, Damping=1.5,
+                                               LifeTime=6, TargetTag=["Player"], DistanceLock=500,
+                                               TargetLockDirection=0.3),
+                                          1, ORANGE, 0.5, effect="ExplosionSmall"),
+        # Effects.
+        "HitSpark": burst("HitSpark", YELLOW, 12, 8, 0.3, 0.6, life=1.0),
+        "WaterSplash": burst("WaterSplash", SPLASH, 24, 10, 0.8, 1.5, life=1.5),
+        "Fire": obj("Fire", tag="Particle", layer="Effects", comps=[
+            comp("ParticleSystem", enableEmission=True, emissionRate=20, maxParticles=60, startSpeed=4,
+                 startLifetime=2, startSize=4, startColor=list(SMOKE), coneAngle=15, playOnAwake=True)]),
+        "ExplosionSmall": explosion("ExplosionSmall", 0.6, 3),
+        "Explosion": explosion("Explosion", 1.0, 6),
+        "ExplosionBig": explosion("ExplosionBig", 2.0, 10),
+        "Debris": obj("Debris", tag="Particle", layer="Effects", comps=[
+            comp("Rigidbody", mass=1, drag=0.5, useGravity=True),
+            comp("DeadTime", LifeTime=2.5),
+        ], children=[shape("Box", (0.2, 0.2, 0.2, 1), scale=(0.6, 0.6, 0.6), name="Piece")]),
+        # Wrecks and corpses.
+        "f16a_Dead_off": obj("f16a_Dead_off", tag="Particle", comps=[
+            comp("wwenemydead"),
+            comp("DeadTime", LifeTime=6),
+            comp("ParticleSystem", enableEmission=True, emissionRate=25, maxParticles=80, startSpeed=3,
+                 startLifetime=2, startSize=5, startColor=list(SMOKE), playOnAwake=True),
+        ], children=[shape("Box", (0.1, 0.1, 0.1, 1), scale=(8, 1, 10), name="Wreck")]),
+        "HeliWreck": obj("HeliWreck", tag="Particle", comps=[
+            comp("wwenemydead"),
+            comp("DeadTime", LifeTime=6),
+        ], children=[shape("Box", (0.1, 0.1, 0.1, 1), scale=(2, 1.5, 5), name="Wreck")]),
+        "SoldierDead1": obj("SoldierDead1", tag="Particle", comps=[comp("DeadTime", LifeTime=8)],
+                            children=[shape("Box", (0.3, 0.36, 0.2, 1), pos=(0, 0.2, 0), scale=(0.6, 0.3, 1.8),
+                                            name="Body")]),
+        "SoldierDead2": obj("SoldierDead2", tag="Particle", comps=[comp("DeadTime", LifeTime=8)],
+                            children=[shape("Box", (0.3, 0.36, 0.2, 1), pos=(0, 0.2, 0), rot=(0, 90, 0),
+                                            scale=(0.6, 0.3, 1.8), name="Body")]),
+    }
+    return result

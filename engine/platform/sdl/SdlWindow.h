@@ -18,6 +18,8 @@ struct WindowOptions {
     bool vsync = true;
     /// Starts full-screen (desktop resolution).
     bool fullscreen = false;
+    /// Asks for an OpenGL ES 3.0 context (as phones have) instead of desktop 3.3 core.
+    bool openGlEs = false;
 };
 
 /// The SDL window with its OpenGL 3.3 core context: resizable and high-DPI aware, with a
@@ -31,7 +33,7 @@ class SdlWindow {
     ~SdlWindow();
 
     /// Opens the window and its context; false with error when there is no display or no
-    /// OpenGL 3.3.
+    /// OpenGL 3.3 (or ES 3.0).
     bool open(const WindowOptions& options, std::string& error);
     /// Takes a window event or a full-screen key; true when the event was one of them.
     bool handle(const SDL_Event& event);

@@ -47,11 +47,13 @@ WindowedHost::~WindowedHost() {
 bool WindowedHost::open(const WindowOptions& options, std::string& error) {
     if (!window_.open(options, error))
         return false;
+    const auto dialect =
+        options.openGlEs ? gl::ShaderDialect::Es300 : gl::ShaderDialect::Desktop330;
     scene_ = std::make_unique<gl::GlSceneRenderer>();
-    if (!scene_->init(gl::ShaderDialect::Desktop330, error))
+    if (!scene_->init(dialect, error))
         return false;
     overlay_ = std::make_unique<gl::GlOverlay>();
-    if (!overlay_->init(window_.window(), window_.glContext(), error))
+    if (!overlay_->init(window_.window(), window_.glContext(), dialect, error))
         return false;
     input_ = std::make_unique<SdlInput>();
     input_->openDevices();

@@ -52,7 +52,8 @@ GlOverlay::~GlOverlay() {
         ImGui::DestroyContext();
 }
 
-bool GlOverlay::init(SDL_Window* window, void* glContext, std::string& error) {
+bool GlOverlay::init(SDL_Window* window, void* glContext, ShaderDialect dialect,
+                     std::string& error) {
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     started_ = true;
@@ -77,7 +78,9 @@ bool GlOverlay::init(SDL_Window* window, void* glContext, std::string& error) {
         fontName_ = "built-in";
     }
     sdlStarted_ = ImGui_ImplSDL2_InitForOpenGL(window, glContext);
-    glStarted_ = sdlStarted_ && ImGui_ImplOpenGL3_Init("#version 330 core");
+    glStarted_ = sdlStarted_ &&
+                 ImGui_ImplOpenGL3_Init(dialect == ShaderDialect::Es300 ? "#version 300 es"
+                                                                        : "#version 330 core");
     if (!glStarted_) {
         error = "the overlay (Dear ImGui) cannot start on this OpenGL context";
         return false;

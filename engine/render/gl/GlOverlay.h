@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/gui/DrawCommand.h"
+#include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlResources.h"
 
 struct SDL_Window;
@@ -21,8 +22,8 @@ class GlOverlay {
     GlOverlay& operator=(const GlOverlay&) = delete;
     ~GlOverlay();
 
-    /// Starts ImGui on the window's GL context; false with error.
-    bool init(SDL_Window* window, void* glContext, std::string& error);
+    /// Starts ImGui on the window's GL context of a shading dialect; false with error.
+    bool init(SDL_Window* window, void* glContext, ShaderDialect dialect, std::string& error);
     /// Draws the commands over a screen of width x height pixels; a non-empty help text is
     /// shown as a panel on top.
     void draw(const std::vector<DrawCommand>& commands, int width, int height,

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/platform/sdl/SdlWindow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/gl/GlSceneRenderer.h"
+#include "engine/render/gl/GlScreenshot.h"
+#include "tests/engine/render/gl/XvfbDisplay.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr int kSize = 96;
+
+std::array<int, 3> pixel(const std::vector<std::uint8_t>& rgba, int x, int y) {
+    const std::size_t i = (std::size_t(y) * kSize + x) * 4;
+    return {rgba[i], rgba[i + 1], rgba[i + 2]};
+}
+
+// A GL window on the tests' X server and a scene of a camera looking along +z at a green sky.
+class GlSceneRendererTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        RF_REQUIRE_DISPLAY();
+        test::XvfbDisplay::shared().useInThisProcess();
+        Log::setPrinting(false);
+        std::string error;
+        ASSERT_TRUE(window.open(WindowOptions{"test", kSize, kSize, false, false, false}, error))
+            << error;
+        ASSERT_TRUE(renderer.init(ShaderDialect::Desktop330, error)) << error;
+        GameObject* camera = engine.world().create("Main Camera");
+        camera->setTag("MainCamera");
+        camera->AddComponent<Camera>();
+        auto* look = engine.world().create("Look")->AddComponent<RenderSettings>();
+        look->skyColor = Color{0.1f, 0.8f, 0.2f, 1};
+        look->ambientLight = Color{1, 1, 1, 1};  // full ambient: meshes show their colour
+    }
+    void TearDown() override { Log::setPrinting(true); }
+
+    MeshRenderer* add(PrimitiveType mesh, Vec3 position, Color color, float scale = 1) {
+        GameObject* object = engine.world().create("Thing");
+        object->transform().setPosition(position);
+        object->transform().setLocalScale(Vec3(scale));
+        auto* renderer = object->AddComponent<MeshRenderer>();
+        renderer->mesh = mesh;
+        renderer->material.color = color;
+        return renderer;
+    }
+    std::vector<std::uint8_t> draw() {
+        renderer.draw(engine.world(), kSize, kSize, 0);
+        return readFramebuffer(kSize, kSize);
+    }
+
+    Engine engine;
+    SdlWindow window;
+    GlSceneRenderer renderer;
+};
+
+TEST_F(GlSceneRendererTest, DrawsMeshesInTheirColourOverTheSky) {
+    add(PrimitiveType::Box, {0, 0, 10}, Color{1, 0, 0, 1}, 3);
+    const auto frame = draw();
+    const auto middle = pixel(frame, kSize / 2, kSize / 2);
+    EXPECT_GT(middle[0], 200);
+    EXPECT_LT(middle[1], 60);
+    const auto corner = pixel(frame, 2, 2);
+    EXPECT_NEAR(corner[0], 26, 2);
+    EXPECT_NEAR(corner[1], 204, 2);
+    EXPECT_NEAR(corner[2], 51, 2);
+}
+
+TEST_F(GlSceneRendererTest, BatchesEveryPrimitiveIntoOneDrawCall) {
+    for (int i = 0; i < 150; ++i) {
+        add(PrimitiveType::Box, {float(i % 15) - 7, float(i / 15) - 5, 30}, Color{1, 0, 0, 1});
+        add(PrimitiveType::Sphere, {float(i % 15) - 7, float(i / 15) - 5, 40}, Color{0, 0, 1, 1});
+    }
+    add(PrimitiveType::Box, {0, 0, 20}, Color{1, 1, 1, 0.5f});  // see-through: its own batch
+    draw();
+    EXPECT_EQ(renderer.stats().drawCalls, 3);
+    EXPECT_EQ(renderer.stats().meshInstances, 301);
+}
+
+TEST_F(GlSceneRendererTest, SeaAndParticlesTakeOneDrawCallEach) {
+    GameObject* sea = engine.world().create("Sea");
+    sea->setTag("water");
+    sea->transform().setPosition({0, -5, 50});
+    sea->transform().setLocalScale({20, 1, 20});
+    sea->AddComponent<MeshRenderer>()->material.color = Color{0, 0.3f, 0.5f, 1};
+    GameObject* smoke = engine.world().create("Smoke");
+    smoke->transform().setPosition({0, 0, 20});
+    auto* particles = smoke->AddComponent<ParticleSystem>();
+    particles->Emit(40);
+    const auto frame = draw();
+    EXPECT_EQ(renderer.stats().drawCalls, 2);
+    EXPECT_EQ(renderer.stats().particles, 40);
+    const auto water = pixel(frame, kSize / 2, kSize - 4);  // below the horizon
+    EXPECT_GT(water[2], water[0] + 30);
+}
+
+TEST(GlShaders, CompileForTheDesktopAndForPhones) {
+    RF_REQUIRE_DISPLAY();
+    test::XvfbDisplay::shared().useInThisProcess();
+    for (bool es : {false, true}) {
+        SCOPED_TRACE(es ? "GLSL ES 3.00" : "GLSL 3.30 core");
+        SdlWindow window;
+        std::string error;
+        ASSERT_TRUE(window.open(WindowOptions{"test", 32, 32, false, false, es}, error)) << error;
+        GlSceneRenderer renderer;
+        EXPECT_TRUE(renderer.init(es ? ShaderDialect::Es300 : ShaderDialect::Desktop330, error))
+            << error;
+    }
+}
+
+}  // namespace
+}  // namespace engine::gl

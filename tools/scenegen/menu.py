@@ -1,5 +1,6 @@
 """The main menu and the Loading scene."""
 
+import models
 from common import clip, comp, obj, ref, tex
 from ui import button, call, group, image, label, panel
 
@@ -57,7 +58,7 @@ def ad_manager():
              _bannerAdUnitsIOS=[AD_UNITS["banner"]], _nativeAdUnitsIOS=[AD_UNITS["native"]],
              _interstitialAdUnitsIOS=[AD_UNITS["interstitial"]],
              _rewardedVideoAdUnitsIOS=[AD_UNITS["rewarded"]], IntestetailAdbreakDelay=2),
-    ], children=[obj("AdBreak", active=False, children=[
+    ], children=[obj("Banner Frame", active=False), obj("AdBreak", active=False, children=[
         image("Shade", (0, 0, W, H), (0, 0, 0, 0.7)),
         label("Text", (0, H / 2 - 30, W, 60), "Ad break", 40),
     ])])
@@ -184,6 +185,9 @@ def all_gui_fields():
             groups["missionbreifing%d%s" % (g, suffix)] = ref("Mission6Briefing/Mission%dBriefing" % (first + i))
     fields = dict(
         objpanel=ref("UI Root/Start"), guidePannel=ref("UI Root/Guide"), exitpanel=ref("Exit Game"),
+        leevelfailed=ref("UI Root/Unused/Failed"), pausepanel=ref("UI Root/Unused/Paused"),
+        guibuttons=ref("UI Root/Unused/Buttons"), healthbar=ref("UI Root/Unused/Health"),
+        pausebutton=ref("UI Root/Unused/Pause Button"),
         soundon=ref("UI Root/Sound/On"), soundoff=ref("UI Root/Sound/Off"), heli_sound=ref("UI Root/Menu Sound"),
         menupanel=ref("Title Logo"), levelselectpanel=ref("SelectLevel/Maps"),
         loadingSequence=ref("UI Root/Loading Sequence"),
@@ -209,6 +213,10 @@ def ui_root():
         ]),
         group("Level Panels", level_panels),
         label("Loading Sequence", (0, 330, W, 60), "Loading...", 36, active=False),
+        # The in-mission screens the shared start and resume steps reach; the menu never shows them.
+        group("Unused", [group("Failed", [], active=False), group("Paused", [], active=False),
+                         group("Buttons", [], active=False), group("Health", [], active=False),
+                         group("Pause Button", [], active=False)], active=False),
         button("Start", (0, 0, W, H), "Tap to start", call(ROOT, GUI + ".objfuntion"), color=(0, 0, 0, 0.35)),
         button("Guide", (140, 110, 1000, 500),
                "Tilt to steer. Left: forward and back. Right: gun, rockets, guided missile. Tap to begin.",
@@ -237,6 +245,15 @@ def main_menu():
                                      comps=[comp("MeshRenderer", mesh="Plane",
                                                  material={"color": [0.1, 0.3, 0.45, 1]})])]),
         label("Title Logo", (0, 560, W, 100), "ROTORFALL", 72),
+        # A gunship hovering over the sea behind the menu; the front end's resume step also
+        # switches its aiming focus and sound, as in a map.
+        obj("Player", tag="Player", pos=(0, 62, 20), rot=(0, 200, 0), comps=[
+            comp("Indicator"),
+            comp("AudioSource", clip=clip("rotor"), loop=True, playOnAwake=True, spatialBlend=1, volume=0.3),
+        ], children=[models.gunship()]),
+        obj("_Touch Controller", comps=[comp("TouchController")]),
+        obj("GUI", children=[obj("pause", comps=[comp("ScreenTexture", texture=tex("pause_button"),
+                                                      pixelInset=[0, 0, 0, 0], color=[0.5, 0.5, 0.5, 0])])]),
         main_menu_panel(),
         exit_panel(),
         select_level_panel(),

@@ -1,7 +1,7 @@
 """The in-mission screen of every map: front end, displays, panels and legacy buttons."""
 
 from common import comp, obj, ref
-from ui import button, call, group, image, label, panel, screen_text, screen_texture
+from ui import button, call, group, image, label, panel, screen_text, screen_texture  # noqa: F401
 
 ROOT = "UI Root"
 GUI = "AllGUI"
@@ -29,7 +29,17 @@ def pause_panels():
     ])
 
 
-def screens():
+def pod_buttons():
+    return [
+        button("Pods", (1180, 420, 90, 50), "PODS", call("Player/Pods/Gun", "BulletCS.SetTriggerState", True),
+               call("Player/Pods/Rockets", "MissileCS.SetTriggerState", True)),
+        button("Pods Off", (1180, 360, 90, 50), "STOP",
+               call("Player/Pods/Gun", "BulletCS.SetTriggerState", False),
+               call("Player/Pods/Rockets", "MissileCS.SetTriggerState", False)),
+    ]
+
+
+def screens(pods):
     return [
         button("Start", (0, 0, W, H), "Tap to play", call(ROOT, GUI + ".objfuntion"), color=(0, 0, 0, 0.35)),
         button("Guide", (140, 110, 1000, 500),
@@ -60,7 +70,7 @@ def screens():
             button("Pause", (20, 640, 70, 60), "II", call(ROOT, GUI + ".PressedPause")),
             button("Exit", (100, 640, 70, 60), "X", call(ROOT, GUI + ".PressedExit1")),
         ]),
-        group("Sub Controls", [label("Hint", (0, 690, W, 30), "", 18)]),
+        group("Sub Controls", [label("Hint", (0, 690, W, 30), "", 18), *(pod_buttons() if pods else [])]),
         group("Touch", [label("Hint", (0, 8, W, 20), "", 14)]),
         group("Health", [
             obj("Slider", comps=[comp("UISlider", rect=[1000, 670, 260, 24], value=1000, minValue=0,
@@ -82,8 +92,8 @@ def all_gui():
                 heli_sound=ref("Player/Rotor"), Level2mission=ref("UI Root/Next Mission"))
 
 
-def ui_root():
-    return obj("UI Root", comps=[all_gui()], children=[pause_panels(), *screens()])
+def ui_root(pods=False):
+    return obj("UI Root", comps=[all_gui()], children=[pause_panels(), *screens(pods)])
 
 
 def gui():

@@ -21,7 +21,7 @@ def file_name(scene):
 
 
 def main():
-    scenes = {"Start": {"objects": [obj("Boot", comps=[comp("LoadMainMenu")])]}}
+    scenes = {"Start": {"objects": [obj("Boot", comps=[comp("LoadMainMenu"), comp("GlobalEngine")])]}}
     # Map k (1..10) has scene index k, so the clear rule (index equals the highest open map, or
     # five below it) rewards playing the newest open map of either round.
     for i, (name, spec) in enumerate(maps.MAPS.items()):

@@ -17,14 +17,14 @@ LAND_RESOLUTION = 33
 MAPS = {
     "Sea": dict(kind="sea", sky=(0.45, 0.65, 0.9), fog=(0.6, 0.72, 0.85), water=(0.1, 0.35, 0.5), level=1),
     "Desert": dict(kind="land", sky=(0.85, 0.75, 0.55), fog=(0.85, 0.75, 0.6), ground=(0.76, 0.64, 0.42), level=1),
-    "ArabianCity": dict(kind="city", sky=(0.8, 0.7, 0.55), fog=(0.8, 0.72, 0.6), ground=(0.7, 0.6, 0.45), level=1),
+    "ArabianCity": dict(kind="city", ramp=True, sky=(0.8, 0.7, 0.55), fog=(0.8, 0.72, 0.6), ground=(0.7, 0.6, 0.45), level=1),
     "Snow": dict(kind="land", sky=(0.75, 0.8, 0.88), fog=(0.85, 0.88, 0.92), ground=(0.92, 0.94, 0.97), level=2),
     "DarkOcean": dict(kind="carrier", sky=(0.08, 0.1, 0.18), fog=(0.1, 0.12, 0.2), water=(0.03, 0.08, 0.15), level=2),
-    "Sea 1": dict(kind="sea", sky=(0.5, 0.6, 0.75), fog=(0.55, 0.62, 0.72), water=(0.08, 0.3, 0.45), level=2),
-    "Desert 1": dict(kind="land", sky=(0.9, 0.7, 0.45), fog=(0.9, 0.72, 0.5), ground=(0.72, 0.55, 0.35), level=3),
-    "Sea 2": dict(kind="sea", sky=(0.4, 0.5, 0.62), fog=(0.45, 0.52, 0.6), water=(0.06, 0.25, 0.38), level=3),
+    "Sea 1": dict(kind="sea", escort=True, sky=(0.5, 0.6, 0.75), fog=(0.55, 0.62, 0.72), water=(0.08, 0.3, 0.45), level=2),
+    "Desert 1": dict(kind="land", pods=True, sky=(0.9, 0.7, 0.45), fog=(0.9, 0.72, 0.5), ground=(0.72, 0.55, 0.35), level=3),
+    "Sea 2": dict(kind="sea", pods=True, sky=(0.4, 0.5, 0.62), fog=(0.45, 0.52, 0.6), water=(0.06, 0.25, 0.38), level=3),
     "Snow 1": dict(kind="land", sky=(0.62, 0.68, 0.78), fog=(0.75, 0.78, 0.84), ground=(0.88, 0.9, 0.95), level=3),
-    "DarkOcean 1": dict(kind="carrier", sky=(0.05, 0.06, 0.12), fog=(0.06, 0.08, 0.14), water=(0.02, 0.06, 0.12),
+    "DarkOcean 1": dict(kind="carrier", compact=True, sky=(0.05, 0.06, 0.12), fog=(0.06, 0.08, 0.14), water=(0.02, 0.06, 0.12),
                         level=3),
 }
 
@@ -121,6 +121,24 @@ def populate(spec, u, routes, rng):
             u.jet((rng.uniform(-800, 800), 150, 1400 + 200 * i), yaw=180)
 
 
+def extras(spec):
+    """Map-specific additions: gun pods, an escort marker, the compact counters, a ramp."""
+    objects = []
+    if spec.get("escort"):
+        objects.append(obj("Escort Marker", comps=[comp("FollowTargetPatrol", player=ref("Player"), rotateSpeed=30)]))
+    if spec.get("compact"):
+        objects.append(obj("GUI Compact", active=False, comps=[
+            comp("LeavesBullets2", bulletText=ref("GUI Compact/Bullets"), MediummissileText=ref("GUI Compact/Missiles"),
+                 MediumguideMissileText=ref("GUI Compact/Guided"))], children=[
+            hud.screen_text("Bullets", (100, 300), "0"), hud.screen_text("Missiles", (100, 250), "0"),
+            hud.screen_text("Guided", (100, 200), "0")]))
+    if spec.get("ramp"):
+        objects.append(obj("Ramp", tag="Terrain", layer="Terrain", pos=(120, 0, 200), comps=[comp(
+            "MeshCollider", vertices=[[0, 0, 0], [40, 0, 0], [40, 12, 60], [0, 12, 60]],
+            triangles=[0, 2, 1, 0, 3, 2])]))
+    return objects
+
+
 def map_scene(name, spec, seed):
     rng = random.Random(seed)
     u = units.Units()
@@ -134,7 +152,7 @@ def map_scene(name, spec, seed):
                                           skyColor=rgba(spec["sky"]), ambientLight=[0.45, 0.45, 0.5, 1])]),
         obj("Directional Light", rot=(50, 30, 0), comps=[comp("Light", intensity=1.0)]),
         # The gunship comes before the displays so its counters are loaded when they first show.
-        units.gunship((0, 70, -250)),
+        units.gunship((0, 70, -250), pods=spec.get("pods", False)),
         camera(rgba(spec["sky"]), children=[music_audio()],
                extra=[comp("CameraSmoothFollow", Target=ref("Player"), Offset=[0, 8, -28])]),
         obj("_Touch Controller", comps=[comp("TouchController", zoneTextures=[tex("zone")])]),
@@ -150,7 +168,8 @@ def map_scene(name, spec, seed):
         *ground,
         obj("Routes", children=routes),
         *u.objects,
-        hud.ui_root(),
+        *extras(spec),
+        hud.ui_root(pods=spec.get("pods", False)),
         hud.gui(),
         # Kept from the main menu in play; this one serves a map started on its own and then
         # removes itself when the menu's manager is already there.

@@ -250,6 +250,8 @@ def main_menu():
         obj("Player", tag="Player", pos=(0, 62, 20), rot=(0, 200, 0), comps=[
             comp("Indicator"),
             comp("AudioSource", clip=clip("rotor"), loop=True, playOnAwake=True, spatialBlend=1, volume=0.3),
+            comp("Animation", clips=[{"name": "hover", "length": 4, "loop": True}], clip="hover",
+                 playAutomatically=True),
         ], children=[models.gunship()]),
         obj("_Touch Controller", comps=[comp("TouchController")]),
         obj("GUI", children=[obj("pause", comps=[comp("ScreenTexture", texture=tex("pause_button"),
@@ -267,8 +269,12 @@ def main_menu():
 
 
 def loading():
+    # The loading screen shows the touch zones on a driver that moves and fires nothing.
     return {"objects": [
         camera((0, 0, 0, 1), children=[music_audio()]),
+        obj("_Touch Controller", comps=[comp("TouchController", zoneTextures=[tex("zone")])]),
+        obj("Driver", comps=[comp("Countdownmissile", cam=ref("Main Camera"), ctrl=ref("_Touch Controller"),
+                                  _healthbarBG=tex("bar_bg"), _healthbarHat=tex("bar_fill"))]),
         obj("Loader", comps=[comp("LoadScene")]),
         label("Loading", (0, 330, W, 60), "Loading...", 40),
     ]}

@@ -6,7 +6,23 @@ from common import clip, comp, obj, ref, shape, tex, tmpl
 PLAYER = "Player"
 
 
-def gunship(pos):
+def pods():
+    """Twin-barrelled gun and rocket pods under the stub wings, fired from two UI buttons."""
+    def muzzles(side):
+        return [obj("Muzzle%d" % i, pos=(side * (2.6 + 0.4 * i), -0.6, 2.0)) for i in range(2)]
+    return obj("Pods", children=[
+        obj("Gun", comps=[comp("BulletCS", bullet=tmpl("bullet_normal"), shotSound=clip("gun"),
+                               emptySound=clip("empty"), reloadSound=clip("reload"), forceShoot=200,
+                               bulletpos=[ref("Player/Pods/Gun/Muzzle0"), ref("Player/Pods/Gun/Muzzle1")]),
+                          comp("AudioSource", spatialBlend=1)], children=muzzles(1)),
+        obj("Rockets", comps=[comp("MissileCS", missileObj=tmpl("bullet_minirocket"), shotSound=clip("rocket"),
+                                   emptySound=clip("empty"), reloadSound=clip("reload"),
+                                   bulletpos=[ref("Player/Pods/Rockets/Muzzle0"), ref("Player/Pods/Rockets/Muzzle1")]),
+                              comp("AudioSource", spatialBlend=1)], children=muzzles(-1)),
+    ])
+
+
+def gunship(pos, pods=False):
     def launcher(name, shell, muzzles, **fields):
         return obj(name, comps=[
             comp("WeaponLauncher", Shell=tmpl(shell), ShellOuter=[ref("Player/weapon/%s/Muzzle%d" % (name, i))
@@ -42,7 +58,7 @@ def gunship(pos):
              NavCompass=tex("compass"), NavBG=tex("radar"), Player=ref("Player"), Show=True),
         comp("AudioSource", clip=clip("rotor"), loop=True, playOnAwake=True, spatialBlend=1, volume=0.7),
     ], children=[
-        models.gunship(), weapons,
+        models.gunship(), weapons, *([globals()["pods"]()] if pods else []),
         obj("Smoke", pos=(0, 1, -3), comps=[comp("ParticleSystem", enableEmission=False, maxParticles=0,
                                                  emissionRate=30, startSpeed=3, startLifetime=1.5, startSize=2,
                                                  startColor=[0.2, 0.2, 0.2, 0.8], playOnAwake=True)]),

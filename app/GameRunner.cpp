@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/Autopilot.h"
 #include "app/FrontendAutomation.h"
 #include "app/GameplayAutomation.h"
 #include "app/Script.h"
@@ -38,6 +39,7 @@ GameRunner::GameRunner(RunOptions options) : options_(std::move(options)), frame
     addUiCommands();
     addGameStateSections();
     addFrontendAutomation();
+    addAutopilotCommand();
 }
 
 GameRunner::~GameRunner() {

@@ -46,6 +46,8 @@ def screens(pods):
                "Tilt to steer. Left zones: forward and back. Right zones: gun, rockets, guided missile.",
                call(ROOT, GUI + ".TapToPlay"), active=False, color=(0.05, 0.1, 0.12, 0.9)),
         group("Paused", [label("Text", (0, 600, W, 50), "Paused", 36)], active=False),
+        # Hidden when the exit dialog is declined; the dialog itself slides on its spring.
+        group("Exit Shade", [], active=False),
         group("Complete", [
             label("Title", (0, 470, W, 60), "Mission complete", 48),
             button("Next", (490, 360, 300, 80), "Next", call(ROOT, GUI + ".PressedNextLevelLevelClear")),
@@ -84,7 +86,7 @@ def screens(pods):
 
 def all_gui():
     return comp(GUI, objpanel=ref("UI Root/Start"), guidePannel=ref("UI Root/Guide"),
-                exitpanel=ref("UI Root/Camera/Exit Game1"), guibuttons=ref("UI Root/Buttons"),
+                exitpanel=ref("UI Root/Exit Shade"), guibuttons=ref("UI Root/Buttons"),
                 healthbar=ref("GUI/Health"), subcontrolss=ref("UI Root/Sub Controls"),
                 touchablecontrol=ref("UI Root/Touch"), pausebutton=ref("UI Root/Buttons/Pause"),
                 pausepanel=ref("UI Root/Paused"), leevelcomplete=ref("UI Root/Complete"),

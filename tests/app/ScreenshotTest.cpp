@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <nlohmann/json.hpp>
+
 #include "tests/app/WindowedTestSupport.h"
 
 namespace apptest {
@@ -54,6 +57,69 @@ TEST_F(Screenshot, ShowsSkySeaTerrainMeshesAndOverlayText) {
     EXPECT_GT(shot.count(5, 5, 150, 40,
                          [](const auto& c) { return c[0] > 200 && c[1] > 170 && c[2] < 90; }),
               100);
+}
+
+// The game's own scenes after a few seconds: the scene's sky colour at the top, sea or sand at
+// the bottom, and on the maps the ammunition counters drawn where their screen texts sit.
+TEST_F(Screenshot, TheMainMenuAndTheMapsShowSkyGroundAndCounters) {
+    struct Case {
+        const char* scene;
+        bool sea;       // the bottom is sea (blue), else sand (warm)
+        bool counters;  // the gun counter is on screen
+    };
+    for (const Case& c :
+         {Case{"main menu", true, false}, Case{"Sea", true, true}, Case{"Desert", false, true}}) {
+        SCOPED_TRACE(c.scene);
+        const std::string file = dir / "scene.png", dump = dir / "scene.json";
+        std::string err;
+        ASSERT_EQ(runRotorfall(dir,
+                               std::string("--scene '") + c.scene + "' --frames 90 --screenshot '" +
+                                   file + "' --dump '" + dump + "'",
+                               err),
+                  0)
+            << err;
+        const Picture shot = Picture::load(file);
+        ASSERT_EQ(shot.width, 1280);
+        const nlohmann::json state = nlohmann::json::parse(std::ifstream(dump));
+
+        std::array<int, 3> sky{};
+        for (const auto& object : state["objects"]) {
+            if (object["components"].contains("RenderSettings")) {
+                const auto& color = object["components"]["RenderSettings"]["skyColor"];
+                for (int i = 0; i < 3; ++i)
+                    sky[i] = int(std::lround(color[i].get<double>() * 255));
+            }
+        }
+        // The scene's sky at the top (its menus may lay a dark veil over the view).
+        const auto top = shot.at(640, 2);
+        EXPECT_TRUE(sameTint(top, sky, 0.06f))
+            << top[0] << " " << top[1] << " " << top[2] << " against the sky " << sky[0] << " "
+            << sky[1] << " " << sky[2];
+        EXPECT_GT(shot.count(0, 0, 1280, 720, [&](const auto& p) { return !near(p, top, 20); }),
+                  100000);
+        const auto ground = shot.at(640, 715);
+        if (c.sea)
+            EXPECT_GT(ground[2], ground[0] + 30);
+        else
+            EXPECT_GT(ground[0], ground[2] + 20);
+
+        if (!c.counters)
+            continue;
+        const std::string bullets = std::to_string(state["game"]["c_bulletCount"].get<int>());
+        bool found = false;
+        for (const auto& object : state["objects"]) {
+            const auto& components = object["components"];
+            if (!components.contains("ScreenText") || components["ScreenText"]["text"] != bullets)
+                continue;
+            found = true;
+            const auto& at = components["ScreenText"]["pixelOffset"];
+            const int x = at[0].get<int>(), y = 720 - at[1].get<int>();
+            // Text and its shadow stand out from the sky behind them.
+            EXPECT_GT(shot.count(x, y, 60, 24, [&](const auto& p) { return !near(p, top, 40); }),
+                      60);
+        }
+        EXPECT_TRUE(found) << "no screen text shows the gun counter " << bullets;
+    }
 }
 
 TEST_F(Screenshot, AHeadlessRunSaysItSavesNone) {

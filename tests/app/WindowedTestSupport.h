@@ -4,6 +4,8 @@
 #include <stb/stb_image.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -52,6 +54,17 @@ struct Picture {
 inline bool near(const std::array<int, 3>& a, const std::array<int, 3>& b, int tolerance) {
     for (int i = 0; i < 3; ++i)
         if (std::abs(a[i] - b[i]) > tolerance)
+            return false;
+    return true;
+}
+
+/// True when two colours have the same hue and saturation whatever their brightness (a colour
+/// seen through a dark veil of the overlay): each channel over the brightest one within tolerance.
+inline bool sameTint(const std::array<int, 3>& a, const std::array<int, 3>& b, float tolerance) {
+    const float ma = float(std::max({a[0], a[1], a[2], 1})),
+                mb = float(std::max({b[0], b[1], b[2], 1}));
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(float(a[i]) / ma - float(b[i]) / mb) > tolerance)
             return false;
     return true;
 }

@@ -87,18 +87,22 @@ void Autopilot::fly(game::PlayerControl& gunship) {
     const engine::Vec3 to = target->transform().position() - ship.position();
     const float distance = engine::math::length(to);
     const float horizontal = std::hypot(to.x, to.z);
-    const float yawError = engine::math::deltaAngle(yawOf(ship.forward()), yawOf(to));
+    const Aim aim = aimRay(gunship.gameObject());
+    const engine::Vec3 targetPosition = leadPoint(*target, distance);
+    const bool engaging = distance < kGunRange;
+    // Far off, the nose goes to the target; in range, the aim ray (the camera turns with the
+    // gunship at once, so the ray answers the steering without lag).
+    const float yawError = engaging ? engine::math::deltaAngle(yawOf(aim.direction),
+                                                               yawOf(targetPosition - aim.origin))
+                                    : engine::math::deltaAngle(yawOf(ship.forward()), yawOf(to));
 
     // Yaw grows by a.x × turnSpeed every physics step: spread the error over this frame's steps.
     const float steps = std::max(1.0f, clock.deltaTime / clock.fixedDeltaTime);
     const float turnSpeed = std::max(std::abs(gunship.turnSpeed), 0.01f);
     const float side = std::clamp(yawError / (turnSpeed * steps), -kMaxSideTilt, kMaxSideTilt);
 
-    const Aim aim = aimRay(gunship.gameObject());
-    const float aimError =
-        engine::math::angle(aim.direction, target->transform().position() - aim.origin);
-    const bool engaging = distance < kGunRange;
-    const float pitch = pitchCommand(ship, aim, target->transform().position(), engaging);
+    const float aimError = engine::math::angle(aim.direction, targetPosition - aim.origin);
+    const float pitch = pitchCommand(ship, aim, targetPosition, engaging);
     input_.setTilt(neutral_ + engine::Vec3(side, pitch / maxTilt, 0));
 
     setZone(game::GlobalGameState::ZONE_FORWARD,
@@ -114,6 +118,19 @@ void Autopilot::fly(game::PlayerControl& gunship) {
         input_.tapZone(game::GlobalGameState::ZONE_GUIDEMISSILE);
         nextGuided_ = clock.time + kGuidedInterval;
     }
+}
+
+engine::Vec3 Autopilot::leadPoint(engine::GameObject& target, float distance) {
+    // The target's velocity from its last two positions; movers move kinematic bodies by their
+    // transforms, so the rigid body's velocity would not tell.
+    const engine::Vec3 position = target.transform().position();
+    const float dt = engine_.clock().deltaTime;
+    engine::Vec3 velocity(0);
+    if (&target == tracked_.get() && dt > 0)
+        velocity = (position - trackedPosition_) / dt;
+    tracked_ = &target;
+    trackedPosition_ = position;
+    return position + velocity * (distance / kShotSpeed);
 }
 
 engine::GameObject* Autopilot::nearestEnemy(const engine::Vec3& from) const {

@@ -36,6 +36,8 @@ class Autopilot : public engine::EngineSystem {
     static constexpr float kGuidedAimDegrees = 30;
     /// Game time between two guided missiles.
     static constexpr float kGuidedInterval = 3;
+    /// Speed of a shot the pilot leads its targets by.
+    static constexpr float kShotSpeed = 500;
     /// Height the pilot climbs or descends to when no target is in range.
     static constexpr float kLowGuard = 50;
     static constexpr float kHighGuard = 100;
@@ -63,6 +65,7 @@ class Autopilot : public engine::EngineSystem {
         engine::Vec3 direction{0, 0, 1};
     };
     void fly(game::PlayerControl& gunship);
+    engine::Vec3 leadPoint(engine::GameObject& target, float distance);
     engine::GameObject* nearestEnemy(const engine::Vec3& from) const;
     Aim aimRay(const engine::GameObject& gunship) const;
     float pitchCommand(const engine::Transform& ship, const Aim& aim, const engine::Vec3& target,
@@ -76,6 +79,8 @@ class Autopilot : public engine::EngineSystem {
     engine::Ref<game::PlayerControl> gunship_;
     engine::Ref<engine::GameObject> target_;
     engine::Vec3 neutral_{0, 0, -1};
+    engine::Ref<engine::GameObject> tracked_;
+    engine::Vec3 trackedPosition_{0};
     std::array<bool, 5> held_{};
     bool touched_ = false;  // the pilot has set the input since it last let go
     double nextGuided_ = 0;

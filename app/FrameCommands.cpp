@@ -25,31 +25,30 @@ std::string checkFrameTime(const ScriptLine& line) {
     return "";
 }
 
+// The number of a checked one-argument line.
+double argumentNumber(const ScriptLine& line) {
+    double value = 0;
+    parseNumber(line.argument(0).text, value);
+    return value;
+}
+
 }  // namespace
 
 void addFrameCommands() {
     ScriptCommands::add(
         "frames",
         [](ScriptRun& run, const ScriptLine& line) {
-            long long n = 0;
-            parseInteger(line.argument(0).text, n);
-            run.runFrames(n);
+            run.runFrames(static_cast<long long>(argumentNumber(line)));
         },
         checkFrames);
     ScriptCommands::add(
         "seconds",
-        [](ScriptRun& run, const ScriptLine& line) {
-            double s = 0;
-            parseNumber(line.argument(0).text, s);
-            run.runSeconds(s);
-        },
+        [](ScriptRun& run, const ScriptLine& line) { run.runSeconds(argumentNumber(line)); },
         checkSeconds);
     ScriptCommands::add(
         "dt",
         [](ScriptRun& run, const ScriptLine& line) {
-            double s = 0;
-            parseNumber(line.argument(0).text, s);
-            run.runner().setFrameTime(static_cast<float>(s));
+            run.runner().setFrameTime(static_cast<float>(argumentNumber(line)));
         },
         checkFrameTime);
 }

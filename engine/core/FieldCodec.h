@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -65,11 +66,16 @@ struct FieldCodec<bool> {
 template <class M>
 struct FieldCodec<M, std::enable_if_t<std::is_integral_v<M> && !std::is_same_v<M, bool>>> {
     static std::string check(const Value& v, FieldContext&) {
-        if (v.kind() == Value::Kind::Int)
-            return "";
-        if (v.kind() == Value::Kind::Float && std::floor(v.asNumber()) == v.asNumber())
-            return "";
-        return codec::expected("an integer", v);
+        const bool whole =
+            v.kind() == Value::Kind::Int ||
+            (v.kind() == Value::Kind::Float && std::floor(v.asNumber()) == v.asNumber());
+        if (!whole)
+            return codec::expected("an integer", v);
+        // Out of the field's range the conversion would be undefined.
+        if (v.asNumber() < static_cast<double>(std::numeric_limits<M>::min()) ||
+            v.asNumber() > static_cast<double>(std::numeric_limits<M>::max()))
+            return "the number is out of the field's range";
+        return "";
     }
     static void assign(M& m, const Value& v, FieldContext&) { m = static_cast<M>(v.asNumber()); }
     static Value read(const M& m) { return static_cast<long long>(m); }

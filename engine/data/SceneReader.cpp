@@ -104,7 +104,7 @@ void SceneReader::readEntry(const Value& entry, const std::string& parentPath, O
         if (key == "name" || readTransformKey(key, value, path, out))
             continue;
         if (key == "components") {
-            readComponents(value, path, out);
+            readComponents(value, path, out, false);
         } else if (key == "children") {
             if (value.kind() != Value::Kind::Array) {
                 error(path, "", "", "\"children\" must be an array of object entries");
@@ -148,7 +148,7 @@ void SceneReader::readInstance(const std::string& templateName, const Value::Obj
         if (key == "template" || key == "name" || readTransformKey(key, value, path, out))
             continue;
         if (key == "components")
-            overrideComponents(value, path, out);
+            readComponents(value, path, out, true);
         else
             error(path, "", "", "a template copy cannot override \"" + key + "\"");
     }
@@ -230,7 +230,8 @@ void SceneReader::readComponentFields(const Value::Object& entry, const TypeInfo
     }
 }
 
-void SceneReader::readComponents(const Value& list, const std::string& path, ObjectSpec& out) {
+void SceneReader::readComponents(const Value& list, const std::string& path, ObjectSpec& out,
+                                 bool overriding) {
     if (list.kind() != Value::Kind::Array) {
         error(path, "", "", "\"components\" must be an array");
         return;
@@ -240,30 +241,18 @@ void SceneReader::readComponents(const Value& list, const std::string& path, Obj
         const TypeInfo* type = readComponentType(entry, path, i);
         if (!type)
             continue;
-        ComponentSpec component;
-        component.type = type;
-        readComponentFields(entry.asObject(), *type, path, 0, component);
-        out.components.push_back(std::move(component));
-    }
-}
-
-void SceneReader::overrideComponents(const Value& list, const std::string& path, ObjectSpec& out) {
-    if (list.kind() != Value::Kind::Array) {
-        error(path, "", "", "\"components\" must be an array");
-        return;
-    }
-    for (std::size_t i = 0; i < list.asArray().size(); ++i) {
-        const Value& entry = list.asArray()[i];
-        const TypeInfo* type = readComponentType(entry, path, i);
-        if (!type)
-            continue;
-        auto target = std::find_if(out.components.begin(), out.components.end(),
-                                   [&](const ComponentSpec& c) { return c.type == type; });
-        if (target == out.components.end()) {
-            error(path, type->name, "", "the template's root has no such component to override");
+        if (!overriding) {
+            out.components.push_back({type, true, {}});
+            readComponentFields(entry.asObject(), *type, path, 0, out.components.back());
             continue;
         }
-        readComponentFields(entry.asObject(), *type, path, out.templateBoundaries, *target);
+        // A template copy's overrides go to the first component of that type on its root.
+        auto target = std::find_if(out.components.begin(), out.components.end(),
+                                   [&](const ComponentSpec& c) { return c.type == type; });
+        if (target == out.components.end())
+            error(path, type->name, "", "the template's root has no such component to override");
+        else
+            readComponentFields(entry.asObject(), *type, path, out.templateBoundaries, *target);
     }
 }
 

@@ -45,8 +45,8 @@ class SceneReader {
                       const std::string& parentPath, ObjectSpec& out);
     bool readTransformKey(const std::string& key, const Value& value, const std::string& path,
                           ObjectSpec& out);
-    void readComponents(const Value& list, const std::string& path, ObjectSpec& out);
-    void overrideComponents(const Value& list, const std::string& path, ObjectSpec& out);
+    void readComponents(const Value& list, const std::string& path, ObjectSpec& out,
+                        bool overriding);
     const TypeInfo* readComponentType(const Value& entry, const std::string& path,
                                       std::size_t index);
     void readComponentFields(const Value::Object& entry, const TypeInfo& type,

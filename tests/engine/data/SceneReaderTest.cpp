@@ -120,6 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
                 R"([{"name": "A", "components": [{"type": "DataProbe",
                  "speed": "fast"}]}])",
                 {"object \"A\"", "component \"DataProbe\"", "field \"speed\"", "number"}},
+        BadCase{"integer out of the field's range",
+                R"([{"name": "A", "components": [
+                 {"type": "DataProbe", "count": 3000000000}]}])",
+                {"field \"count\"", "range"}},
         BadCase{"unknown enum name",
                 R"([{"name": "A", "components": [{"type": "DataProbe",
                  "mood": "Sleepy"}]}])",

@@ -83,17 +83,17 @@ void SdlInput::openDevices() {
 }
 
 const char* SdlInput::helpText() {
-    return "Fly:            arrow keys or A/D, mouse drag with the right button,\n"
-           "                gamepad left stick (a phone: tilt it)\n"
-           "Forward:        W  (gamepad right shoulder)\n"
-           "Backward:       S  (gamepad left shoulder)\n"
-           "Gun:            Space  (gamepad A)\n"
-           "Missile:        Q  (gamepad X)\n"
-           "Guided missile: E  (gamepad Y)\n"
-           "Back / pause:   Escape  (gamepad B or Start)\n"
-           "Click or touch: menus and the on-screen zones\n"
-           "Full screen:    F11 or Alt+Enter\n"
-           "This help:      F1";
+    return "Fly: arrow keys or A/D, drag with the right mouse button, gamepad left stick\n"
+           "    (on a phone: tilt it)\n"
+           "Forward: W (gamepad right shoulder)\n"
+           "Backward: S (gamepad left shoulder)\n"
+           "Gun: Space (gamepad A)\n"
+           "Missile: Q (gamepad X)\n"
+           "Guided missile: E (gamepad Y)\n"
+           "Back / pause: Escape (gamepad B or Start)\n"
+           "Menus and on-screen zones: click or touch\n"
+           "Full screen: F11 or Alt+Enter\n"
+           "This help: F1";
 }
 
 Vec2 SdlInput::toPixels(float x, float y, const InputScreen& screen) const {

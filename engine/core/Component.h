@@ -78,6 +78,9 @@ class Component : public std::enable_shared_from_this<Component> {
     std::string typeName() const;
     /// True once Start has run.
     bool started() const { return started_; }
+    /// True when the frame hooks reach it: started, enabled and on an active object (kept by
+    /// the enable bookkeeping, so the frame loop reads no other object).
+    bool receivesFrameHooks() const { return started_ && enableNotified_; }
     /// True once destruction was carried out (the component is gone from the engine's lists).
     bool destroyed() const { return destroyed_; }
 

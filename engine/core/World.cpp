@@ -242,7 +242,7 @@ template <class F>
 void runList(const std::vector<Component*>& list, const char* name, F&& call) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
-        if (!c->started() || !c->isActiveAndEnabled())
+        if (!c->receivesFrameHooks())
             continue;
         World::guarded(*c, name, [&] { call(*c); });
     }

@@ -1,51 +1,17 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "tests/app/AppTestSupport.h"
-#include "tests/engine/store/TempDir.h"
+#include "tests/app/BinaryRun.h"
 
 namespace apptest {
 namespace {
 
 // Runs the real executable through the shell.
-class EndToEnd : public ::testing::Test {
-  protected:
-    struct Result {
-        int status = -1;
-        std::string out;  // standard output
-        std::string err;  // standard error
-    };
-    Result run(const std::string& arguments, const std::string& input = "") {
-        const std::string errFile = dir / "stderr.txt";
-        const std::string inFile = dir / "stdin.txt";
-        std::ofstream(inFile) << input;
-        const std::string command = std::string("'") + RF_BINARY + "' --data-dir '" + dir.path() +
-                                    "/store' " + arguments + " <'" + inFile + "' 2>'" + errFile +
-                                    "'";
-        Result r;
-        FILE* pipe = popen(command.c_str(), "r");
-        char buffer[4096];
-        while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe))
-            r.out.append(buffer, n);
-        int raw = pclose(pipe);
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        std::ifstream in(errFile);
-        r.err.assign(std::istreambuf_iterator<char>(in), {});
-        return r;
-    }
-    std::string writeScript(const std::string& text) {
-        const std::string file = dir / "run.script";
-        std::ofstream(file) << text;
-        return file;
-    }
-
-    engine::test::TempDir dir;
-};
+using EndToEnd = BinaryRunTest;
 
 TEST_F(EndToEnd, CheckDataPassesOnTheGameDataAndFailsOnBadData) {
     Result good = run("--check-data");

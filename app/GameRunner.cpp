@@ -21,6 +21,7 @@
 #include "engine/platform/registerPlatform.h"
 #include "engine/platform/sdl/WindowedHost.h"
 #include "engine/registerEngine.h"
+#include "engine/render/TextureSynthesizer.h"
 #include "engine/store/Settings.h"
 #include "game/register.h"
 
@@ -142,6 +143,7 @@ bool GameRunner::start(std::string& error, int& status) {
     if (!windowed_ && !options_.screenshot.empty())
         std::cerr << "rotorfall: --screenshot needs the windowed mode; no screenshot is saved\n";
     engine::ClipSynthesizer::provideAll();
+    engine::TextureSynthesizer::provideAll();
     engine::installEngineSystems(*engine_,
                                  windowed_ ? windowed_->host().createAudioBackend() : nullptr);
     // The ad service the run asked for (scripts drive the scripted one), then the platform.

@@ -154,7 +154,7 @@ def map_scene(name, spec, seed):
         # The gunship comes before the displays so its counters are loaded when they first show.
         units.gunship((0, 70, -250), pods=spec.get("pods", False)),
         camera(rgba(spec["sky"]), children=[music_audio()],
-               extra=[comp("CameraSmoothFollow", Target=ref("Player"), Offset=[0, 8, -28])]),
+               extra=[comp("CameraSmoothFollow", Target=ref("Player"), Offset=[40, 0.3, 30])]),
         obj("_Touch Controller", comps=[comp("TouchController", zoneTextures=[tex("zone")])]),
         obj("Game", comps=[
             comp("GlobalGameState", player=ref("Player"), cam=ref("Main Camera"), ctrl=ref("_Touch Controller"),

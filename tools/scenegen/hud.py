@@ -69,8 +69,8 @@ def screens(pods):
             button("Skip", (650, 320, 240, 90), "Give up", call(PLAYER, "PlayerControl.SkipNow")),
         ], active=False),
         group("Buttons", [
-            button("Pause", (20, 640, 70, 60), "II", call(ROOT, GUI + ".PressedPause")),
-            button("Exit", (100, 640, 70, 60), "X", call(ROOT, GUI + ".PressedExit1")),
+            button("Pause", (1110, 560, 70, 50), "II", call(ROOT, GUI + ".PressedPause")),
+            button("Exit", (1190, 560, 70, 50), "X", call(ROOT, GUI + ".PressedExit1")),
         ]),
         group("Sub Controls", [label("Hint", (0, 690, W, 30), "", 18), *(pod_buttons() if pods else [])]),
         group("Touch", [label("Hint", (0, 8, W, 20), "", 14)]),
@@ -78,7 +78,7 @@ def screens(pods):
             obj("Slider", comps=[comp("UISlider", rect=[1000, 670, 260, 24], value=1000, minValue=0,
                                       maxValue=1000, color=[0.3, 0.9, 0.3, 1])]),
         ]),
-        label("Enemies", (20, 580, 200, 40), "", 28, align="MiddleLeft"),
+        label("Enemies", (240, 660, 200, 40), "", 28, align="MiddleLeft"),
         image("SoundOn", (1230, 620, 32, 32), (0.3, 0.9, 0.3, 1), "sound_on"),
         image("SoundOff", (1230, 620, 32, 32), (0.9, 0.3, 0.3, 1), "sound_off", active=False),
     ]

@@ -52,6 +52,8 @@ def ad_manager():
     """The ad manager (kept across scene loads by its own start hook) with its overlay child."""
     return obj("AdManager", comps=[
         comp("AdManager", AutoLoadBannerOnStart=True, AutoLoadNativeOnStart=False,
+             orvikBannerPosition="BottomCenter", orvikBannerSize="Width320Height50",
+             orvikNativePosition="BottomRight", orvikNativeSize="Width300Height250",
              _bannerAdUnitsAndroid=[AD_UNITS["banner"]], _nativeAdUnitsAndroid=[AD_UNITS["native"]],
              _interstitialAdUnitsAndroid=[AD_UNITS["interstitial"]],
              _rewardedVideoAdUnitsAndroid=[AD_UNITS["rewarded"]],

@@ -36,9 +36,9 @@ def gunship(pos, pods=False):
     weapons = obj("weapon", children=[
         launcher("Missile", "bullet_minirocket", [(2.3, -0.4, 1.5), (-2.3, -0.4, 1.5)], FireRate=0.35, Ammo=8,
                  AmmoMax=8, ReloadTime=1.5, ShellOutForce=60, ShellLifeTime=4),
-        launcher("Bullet", "bullet_normal", [(0, -1.0, 3.0)], FireRate=0.1, Ammo=30, AmmoMax=30, ReloadTime=1,
+        launcher("Bullet", "bullet_normal", [(0, -1.6, 5.5)], FireRate=0.1, Ammo=30, AmmoMax=30, ReloadTime=1,
                  ShellOutForce=200, ShellLifeTime=2, Spread=0),
-        launcher("GuideMissile", "bullet_guidemissile", [(1.5, -0.6, 1.0)], FireRate=1.0, Ammo=2, AmmoMax=2,
+        launcher("GuideMissile", "bullet_guidemissile", [(2.4, -0.6, 1.0)], FireRate=1.0, Ammo=2, AmmoMax=2,
                  ReloadTime=2, ShellOutForce=40, ShellLifeTime=6, Seeker=True, DistanceLock=600, TimeToLock=1,
                  AimDirection=0.8, TargetTag=["Enemy"]),
     ])
@@ -157,7 +157,7 @@ class Units:
             comp("Rigidbody", isKinematic=True, useGravity=False),
             comp("BoxCollider", size=[3.5, 2.5, 3.5], center=[0, 1.2, 0]),
             comp("AntiAirGunDestroyer", health=80, blameHealth=25, blamePos=[ref(name + "/Mount")],
-                 blameParticle=tmpl("Fire"), destroyParticle=tmpl("Explosion"), sBullet=[ref(name + "/Mount/Barrels")]),
+                 blameParticle=tmpl("Fire"), destroyParticle=tmpl("Explosion"), sBullet=[ref(name + "/Mount/Barrels/Muzzle")]),
             comp("AntiAirGunControl", player=ref("Player"), gunBody=ref(name + "/Mount"),
                  gunTurret=ref(name + "/Mount/Barrels"), shootableDistance=320),
             comp("DamageControl"),
@@ -166,18 +166,21 @@ class Units:
             models.anti_air_gun(),
             obj("Mount", pos=(0, 1.8, 0), children=[obj("Barrels", children=[
                 *models.anti_air_barrels(),
-                obj("Muzzle", pos=(0, 0, 3.5))], comps=[
-                comp("ShootBullet", player=ref("Player"), bullet=tmpl("bullet_enemy"), rndRange=3, shootInterval=0.2,
-                     shootDuringTime=1, shootRestTime=2, kind=0)])]),
+                # The gun fires from the muzzle, clear of the mount's own collider.
+                obj("Muzzle", pos=(0, 0, 3.5), comps=[
+                    comp("ShootBullet", player=ref("Player"), bullet=tmpl("bullet_enemy"), rndRange=3,
+                         shootInterval=0.2, shootDuringTime=1, shootRestTime=2, kind=0)])])]),
         ]))
 
     def helicopter(self, pos, route):
         # The route keeps track of the helicopter's parent object.
-        own = self._name("Helicopter")
-        group = "Air Group %d" % self.serial
-        name = group + "/" + own
-        self.objects.append(obj(group, children=[obj(own, tag="Enemy", layer="Enemy", pos=pos, comps=[
+        # Hits are handed to the aircraft by its object's name, so each helicopter is an object
+        # named "HelicopterEnemy" (with its collider) inside a group of its own.
+        group = self._name("Helicopter")
+        name = group + "/HelicopterEnemy"
+        self.objects.append(obj(group, children=[obj("HelicopterEnemy", tag="Enemy", layer="Enemy", pos=pos, comps=[
             comp("Rigidbody", isKinematic=True, useGravity=False),
+            comp("BoxCollider", size=[3, 3, 9]),
             comp("DamageManager", HP=60, Effect=tmpl("HeliWreck"), HitSound=[clip("hit")],
                  paticle=[tmpl("WaterSplash"), tmpl("Explosion"), ref(name + "/Smoke"), None, tmpl("HitSpark")]),
             comp("HelicopterBehaviour", Target=ref("Player"), patrolRoute=ref(route), patrolPointRadius=10,
@@ -189,7 +192,6 @@ class Units:
             self._bar(),
         ], children=[
             models.enemy_helicopter(),
-            obj("HelicopterEnemy", comps=[comp("BoxCollider", size=[3, 3, 9])]),
             obj("Launcher", pos=(1.5, -1, 2)),
             obj("Smoke", comps=[comp("ParticleSystem", enableEmission=False, maxParticles=60, emissionRate=20,
                                      startSpeed=3, startLifetime=1.5, startSize=3,
@@ -197,20 +199,22 @@ class Units:
         ])]))
 
     def drone(self, pos, route):
-        name = self._name("Drone")
-        self.objects.append(obj(name, tag="Enemy", layer="Enemy", pos=pos, comps=[
+        group = self._name("Drone Group")
+        name = group + "/Drone"
+        self.objects.append(obj(group, children=[obj("Drone", tag="Enemy", layer="Enemy", pos=pos, comps=[
             comp("Rigidbody", isKinematic=True, useGravity=False),
+            comp("SphereCollider", radius=2),
             comp("DamageManager", HP=20, Effect=tmpl("ExplosionSmall"), HitSound=[clip("hit")],
                  paticle=[tmpl("WaterSplash"), tmpl("ExplosionSmall"), None, None, tmpl("HitSpark")]),
             comp("PatrolMoveController", patrolRoute=ref(route), patrolPointRadius=6, moveSpeed=16, angularSpeed=1),
         ], children=[
-            obj("Drone", comps=[comp("SphereCollider", radius=2)]),
             obj("Propeller", comps=[comp("DronePropellerRotate")], children=[models.drone()]),
-        ]))
+        ])]))
 
     def jet_components(self, name, hp=80, launched=False):
         return [
             comp("Rigidbody", mass=1, drag=0.5, angularDrag=2, useGravity=False),
+            comp("BoxCollider", size=[10, 2, 9]),
             comp("FlightSystem", Speed=45, SpeedMax=120, RotationSpeed=0.6, DampingTarget=3),
             {"type": "AIController", "enabled": not launched, "TimeToLock": 3, "DistanceLock": 1500,
              "DistanceAttack": 350, "FlyDistance": 900, "AttackRate": 70, "TargetTag": ["Player"],
@@ -222,7 +226,7 @@ class Units:
                  paticle=[tmpl("WaterSplash"), tmpl("Explosion"), ref(name + "/Smoke"), None, tmpl("HitSpark")]),
         ]
 
-    def jet_children(self, name, collider):
+    def jet_children(self, name):
         def launcher(part, shell, rate):
             return obj(part, pos=(0, -0.5, 5), comps=[
                 comp("WeaponLauncher", Shell=tmpl(shell), ShellOuter=[ref(name + "/" + part)], FireRate=rate,
@@ -231,7 +235,6 @@ class Units:
                 comp("AudioSource", spatialBlend=1)])
         return [
             models.jet(),
-            obj(collider, comps=[comp("BoxCollider", size=[10, 2, 9])]),
             launcher("Guns", "bullet_enemy air", 0.15),
             launcher("Rockets", "bullet_rocket enemy", 2.5),
             obj("Smoke", pos=(0, 0, -4), comps=[comp("ParticleSystem", enableEmission=False, maxParticles=60,
@@ -240,9 +243,11 @@ class Units:
         ]
 
     def jet(self, pos, yaw=0):
-        name = self._name("Jet")
-        self.objects.append(obj(name, tag="Enemy", layer="Enemy", pos=pos, rot=(0, yaw, 0),
-                                comps=self.jet_components(name), children=self.jet_children(name, "f16a")))
+        group = self._name("Jet")
+        name = group + "/f16a"
+        self.objects.append(obj(group, children=[obj("f16a", tag="Enemy", layer="Enemy", pos=pos, rot=(0, yaw, 0),
+                                                     comps=self.jet_components(name),
+                                                     children=self.jet_children(name))]))
 
     def carrier(self, pos, jets):
         """A carrier deck with jets that launch one after another when the gunship comes near."""
@@ -250,13 +255,14 @@ class Units:
         self.serial += 1
         names = []
         for i in range(jets):
-            name = self._name("Carrier Jet")
+            group = self._name("Carrier Jet")
+            name = group + "/f16a_carrier"
             names.append(name)
             jet_pos = (pos[0] - 6 + 12 * (i % 2), pos[1] + 6, pos[2] - 40 + 20 * i)
             comps = self.jet_components(name, launched=True) + [
                 comp("SetFlyF16_Carrier", point=ref(carrier + "/Deck End"))]
-            self.objects.append(obj(name, tag="Enemy", layer="Enemy", pos=jet_pos,
-                                    comps=comps, children=self.jet_children(name, "f16a_carrier")))
+            self.objects.append(obj(group, children=[obj("f16a_carrier", tag="Enemy", layer="Enemy", pos=jet_pos,
+                                                         comps=comps, children=self.jet_children(name))]))
         self.objects.append(obj(carrier, layer="Obstacle", pos=pos, comps=[
             comp("SetFlyFlag", mplayer=ref("Player"), f16_carrier=[ref(n) for n in names]),
             comp("BoxCollider", size=[30, 8, 140]),

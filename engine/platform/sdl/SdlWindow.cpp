@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace engine {
 
 SdlWindow::~SdlWindow() {
@@ -17,6 +21,11 @@ SdlWindow::~SdlWindow() {
 }
 
 bool SdlWindow::open(const WindowOptions& options, std::string& error) {
+#if defined(__SANITIZE_ADDRESS__)
+    // SDL's D-Bus connection and the GL driver keep allocations until the process ends; they
+    // are not ours to free, so the leak checker leaves what is allocated while opening alone.
+    __lsan::ScopedDisabler systemAllocations;
+#endif
 #if defined(__linux__) && !defined(__ANDROID__)
     // A Linux desktop names its display in the environment; without one SDL's probing only
     // prints noise before it fails.

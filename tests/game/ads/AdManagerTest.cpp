@@ -326,16 +326,18 @@ TEST_F(AdManagerTest, EmptyUnitListsOnlyLog) {
         void (AdManager::*operation)();
         const char* text;
     };
-    for (const Case c : {Case{&AdManager::RequestBanner, "No banner AdUnits available"},
-                         Case{&AdManager::ShowBanner, "No banner AdUnits available"},
-                         Case{&AdManager::HideBanner, "No banner AdUnits available"},
-                         Case{&AdManager::DestroyBanner, "No banner AdUnits available"},
-                         Case{&AdManager::RequestNative, "No native AdUnits available"},
-                         Case{&AdManager::ShowNative, "No banner AdUnits available"},
-                         Case{&AdManager::HideNative, "No banner AdUnits available"},
-                         Case{&AdManager::DestroyNative, "No banner AdUnits available"},
-                         Case{&AdManager::RequestInterstitial, "No Interstitial AdUnits available"},
-                         Case{&AdManager::ShowInterstitial, "No Interstitial AdUnits available"}}) {
+    const Case cases[] = {
+        Case{&AdManager::RequestBanner, "No banner AdUnits available"},
+        Case{&AdManager::ShowBanner, "No banner AdUnits available"},
+        Case{&AdManager::HideBanner, "No banner AdUnits available"},
+        Case{&AdManager::DestroyBanner, "No banner AdUnits available"},
+        Case{&AdManager::RequestNative, "No native AdUnits available"},
+        Case{&AdManager::ShowNative, "No banner AdUnits available"},
+        Case{&AdManager::HideNative, "No banner AdUnits available"},
+        Case{&AdManager::DestroyNative, "No banner AdUnits available"},
+        Case{&AdManager::RequestInterstitial, "No Interstitial AdUnits available"},
+        Case{&AdManager::ShowInterstitial, "No Interstitial AdUnits available"}};
+    for (const Case& c : cases) {
         engine::Log::clear();
         (ads.*c.operation)();
         EXPECT_TRUE(engine::Log::contains(c.text)) << c.text;

@@ -261,13 +261,14 @@ TEST_F(AllGUITest, ScreenHandlersLoadScenesAndSetTheState) {
         const char* scene;
         State state;
     };
-    for (const Case c : {Case{&AllGUI::PressedReplayPause, "Sea", State::InGame},
-                         Case{&AllGUI::PressedMenuPause, "main menu", State::MainMenu},
-                         Case{&AllGUI::PressedReplayLevelFailed, "Sea", State::InGame},
-                         Case{&AllGUI::PressedMenuLevelFailed, "main menu", State::MainMenu},
-                         Case{&AllGUI::PressedReplayLevelClear, "Sea", State::InGame},
-                         Case{&AllGUI::PressedMenuLevelClear, "main menu", State::MainMenu},
-                         Case{&AllGUI::PressedYesExitGame1, "main menu", State::InGame}}) {
+    const Case cases[] = {Case{&AllGUI::PressedReplayPause, "Sea", State::InGame},
+                          Case{&AllGUI::PressedMenuPause, "main menu", State::MainMenu},
+                          Case{&AllGUI::PressedReplayLevelFailed, "Sea", State::InGame},
+                          Case{&AllGUI::PressedMenuLevelFailed, "main menu", State::MainMenu},
+                          Case{&AllGUI::PressedReplayLevelClear, "Sea", State::InGame},
+                          Case{&AllGUI::PressedMenuLevelClear, "main menu", State::MainMenu},
+                          Case{&AllGUI::PressedYesExitGame1, "main menu", State::InGame}};
+    for (const Case& c : cases) {
         started("Sea");
         AllGUI* before = gui;
         (gui->*c.handler)();

@@ -210,9 +210,10 @@ TEST_F(LevelSelectTest, DifficultyGroupSwitchShowsOneGroup) {
         void (AllGUI::*handler)();
         const char* shownGroup;
     };
-    for (const Case c : {Case{&AllGUI::selectionlevel, "7"}, Case{&AllGUI::selectionlevel6, "6"},
-                         Case{&AllGUI::selectionlevel8, "8"}, Case{&AllGUI::selectionlevel9, "9"},
-                         Case{&AllGUI::selectionlevel10, "10"}}) {
+    const Case cases[] = {Case{&AllGUI::selectionlevel, "7"}, Case{&AllGUI::selectionlevel6, "6"},
+                          Case{&AllGUI::selectionlevel8, "8"}, Case{&AllGUI::selectionlevel9, "9"},
+                          Case{&AllGUI::selectionlevel10, "10"}};
+    for (const Case& c : cases) {
         (gui->*c.handler)();
         for (const char* group : {"6", "7", "8", "9", "10"}) {
             const bool want = std::string(group) == c.shownGroup;

@@ -36,11 +36,12 @@ TEST_F(SoundSystemTest, FaceHandlersSetTheFacesAndTheBackgroundSound) {
         void (game::soundsystem::*handler)();
         std::vector<bool> shown;  // bgsound, soundon, soundoff, musicon, musicoff
     };
-    for (const Case& c :
-         {Case{&game::soundsystem::soundsystemoff, {true, true, false, false, false}},
-          Case{&game::soundsystem::soundsystemonn, {false, false, true, false, false}},
-          Case{&game::soundsystem::musicsystemoff, {true, false, false, true, false}},
-          Case{&game::soundsystem::musicsystemonn, {false, false, false, false, true}}}) {
+    const Case cases[] = {
+        Case{&game::soundsystem::soundsystemoff, {true, true, false, false, false}},
+        Case{&game::soundsystem::soundsystemonn, {false, false, true, false, false}},
+        Case{&game::soundsystem::musicsystemoff, {true, false, false, true, false}},
+        Case{&game::soundsystem::musicsystemonn, {false, false, false, false, true}}};
+    for (const Case& c : cases) {
         for (auto* face : {&faces->bgsound, &faces->soundon, &faces->soundoff, &faces->musicon,
                            &faces->musicoff})
             (*face)->SetActive(false);

@@ -257,21 +257,22 @@ TEST_F(AllGUITest, FailShowsTheFailedScreenAndAsksForAnInterstitial) {
 
 TEST_F(AllGUITest, ScreenHandlersLoadScenesAndSetTheState) {
     struct Case {
-        void (AllGUI::*handler)();
+        void (*handler)(AllGUI&);
         const char* scene;
         State state;
     };
-    const Case cases[] = {Case{&AllGUI::PressedReplayPause, "Sea", State::InGame},
-                          Case{&AllGUI::PressedMenuPause, "main menu", State::MainMenu},
-                          Case{&AllGUI::PressedReplayLevelFailed, "Sea", State::InGame},
-                          Case{&AllGUI::PressedMenuLevelFailed, "main menu", State::MainMenu},
-                          Case{&AllGUI::PressedReplayLevelClear, "Sea", State::InGame},
-                          Case{&AllGUI::PressedMenuLevelClear, "main menu", State::MainMenu},
-                          Case{&AllGUI::PressedYesExitGame1, "main menu", State::InGame}};
+    const Case cases[] = {
+        Case{[](AllGUI& o) { o.PressedReplayPause(); }, "Sea", State::InGame},
+        Case{[](AllGUI& o) { o.PressedMenuPause(); }, "main menu", State::MainMenu},
+        Case{[](AllGUI& o) { o.PressedReplayLevelFailed(); }, "Sea", State::InGame},
+        Case{[](AllGUI& o) { o.PressedMenuLevelFailed(); }, "main menu", State::MainMenu},
+        Case{[](AllGUI& o) { o.PressedReplayLevelClear(); }, "Sea", State::InGame},
+        Case{[](AllGUI& o) { o.PressedMenuLevelClear(); }, "main menu", State::MainMenu},
+        Case{[](AllGUI& o) { o.PressedYesExitGame1(); }, "main menu", State::InGame}};
     for (const Case& c : cases) {
         started("Sea");
         AllGUI* before = gui;
-        (gui->*c.handler)();
+        c.handler(*gui);
         EXPECT_EQ(Time::timeScale(), 1);
         EXPECT_EQ(before->currentState, c.state);
         frames(1);

@@ -207,14 +207,16 @@ TEST_F(LevelSelectTest, MissionPanelSwitches) {
 TEST_F(LevelSelectTest, DifficultyGroupSwitchShowsOneGroup) {
     menu(3);
     struct Case {
-        void (AllGUI::*handler)();
+        void (*handler)(AllGUI&);
         const char* shownGroup;
     };
-    const Case cases[] = {Case{&AllGUI::selectionlevel, "7"}, Case{&AllGUI::selectionlevel6, "6"},
-                          Case{&AllGUI::selectionlevel8, "8"}, Case{&AllGUI::selectionlevel9, "9"},
-                          Case{&AllGUI::selectionlevel10, "10"}};
+    const Case cases[] = {Case{[](AllGUI& o) { o.selectionlevel(); }, "7"},
+                          Case{[](AllGUI& o) { o.selectionlevel6(); }, "6"},
+                          Case{[](AllGUI& o) { o.selectionlevel8(); }, "8"},
+                          Case{[](AllGUI& o) { o.selectionlevel9(); }, "9"},
+                          Case{[](AllGUI& o) { o.selectionlevel10(); }, "10"}};
     for (const Case& c : cases) {
-        (gui->*c.handler)();
+        c.handler(*gui);
         for (const char* group : {"6", "7", "8", "9", "10"}) {
             const bool want = std::string(group) == c.shownGroup;
             for (const char* level : {"easy", "medium", "hard"}) {

@@ -33,19 +33,19 @@ class SoundSystemTest : public frontendtest::FrontendTest {
 
 TEST_F(SoundSystemTest, FaceHandlersSetTheFacesAndTheBackgroundSound) {
     struct Case {
-        void (game::soundsystem::*handler)();
+        void (*handler)(game::soundsystem&);
         std::vector<bool> shown;  // bgsound, soundon, soundoff, musicon, musicoff
     };
     const Case cases[] = {
-        Case{&game::soundsystem::soundsystemoff, {true, true, false, false, false}},
-        Case{&game::soundsystem::soundsystemonn, {false, false, true, false, false}},
-        Case{&game::soundsystem::musicsystemoff, {true, false, false, true, false}},
-        Case{&game::soundsystem::musicsystemonn, {false, false, false, false, true}}};
+        Case{[](game::soundsystem& o) { o.soundsystemoff(); }, {true, true, false, false, false}},
+        Case{[](game::soundsystem& o) { o.soundsystemonn(); }, {false, false, true, false, false}},
+        Case{[](game::soundsystem& o) { o.musicsystemoff(); }, {true, false, false, true, false}},
+        Case{[](game::soundsystem& o) { o.musicsystemonn(); }, {false, false, false, false, true}}};
     for (const Case& c : cases) {
         for (auto* face : {&faces->bgsound, &faces->soundon, &faces->soundoff, &faces->musicon,
                            &faces->musicoff})
             (*face)->SetActive(false);
-        (faces->*c.handler)();
+        c.handler(*faces);
         EXPECT_EQ(shown(), c.shown);
     }
     EXPECT_FALSE(engine::Settings::HasKey("Sound"));

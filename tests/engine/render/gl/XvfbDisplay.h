@@ -80,9 +80,22 @@ class XvfbDisplay {
 
 }  // namespace engine::test
 
+#if defined(__SANITIZE_ADDRESS__)
+/// The software GL driver allocates on its own threads from a library it unloads at exit, so
+/// the leak checker cannot tell those blocks from leaks; windowed tests run in the plain build.
+#define RF_SKIP_UNDER_LEAK_CHECKER() \
+    GTEST_SKIP()                     \
+        << "windowed tests run in the plain build (the GL driver confuses the leak checker)"
+#else
+#define RF_SKIP_UNDER_LEAK_CHECKER() \
+    do {                             \
+    } while (false)
+#endif
+
 /// Skips the current test with a message when there is no X server for it.
 #define RF_REQUIRE_DISPLAY()                                                      \
     do {                                                                          \
+        RF_SKIP_UNDER_LEAK_CHECKER();                                             \
         auto& rfDisplay = ::engine::test::XvfbDisplay::shared();                  \
         if (!rfDisplay.ok())                                                      \
             GTEST_SKIP() << "no display for windowed tests: " << rfDisplay.why(); \

@@ -5,9 +5,13 @@
 namespace engine {
 namespace {
 
+// Provided assets, and the placeholders made for names nobody provided (kept apart so
+// hasTexture/hasClip answer only for what was provided).
 struct AssetTables {
     std::map<std::string, Texture> textures;
     std::map<std::string, AudioClip> clips;
+    std::map<std::string, Texture> placeholderTextures;
+    std::map<std::string, AudioClip> placeholderClips;
 };
 
 AssetTables& tables() {
@@ -28,25 +32,25 @@ void Assets::addClip(ClipData data) {
 }
 
 Texture Assets::texture(const std::string& name) {
-    auto& textures = tables().textures;
-    auto it = textures.find(name);
-    if (it != textures.end())
+    AssetTables& t = tables();
+    if (auto it = t.textures.find(name); it != t.textures.end())
         return it->second;
-    TextureData placeholder{name, 8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255)};
-    auto made = std::make_shared<const TextureData>(std::move(placeholder));
-    textures[name] = made;
-    return made;
+    Texture& placeholder = t.placeholderTextures[name];
+    if (!placeholder)
+        placeholder = std::make_shared<const TextureData>(
+            TextureData{name, 8, 8, std::vector<std::uint8_t>(8 * 8 * 4, 255)});
+    return placeholder;
 }
 
 AudioClip Assets::clip(const std::string& name) {
-    auto& clips = tables().clips;
-    auto it = clips.find(name);
-    if (it != clips.end())
+    AssetTables& t = tables();
+    if (auto it = t.clips.find(name); it != t.clips.end())
         return it->second;
-    auto made =
-        std::make_shared<const ClipData>(ClipData{name, 22050, std::vector<float>(2205, 0.0f)});
-    clips[name] = made;
-    return made;
+    AudioClip& placeholder = t.placeholderClips[name];
+    if (!placeholder)
+        placeholder =
+            std::make_shared<const ClipData>(ClipData{name, 22050, std::vector<float>(2205, 0.0f)});
+    return placeholder;
 }
 
 bool Assets::hasTexture(const std::string& name) {

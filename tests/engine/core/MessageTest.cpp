@@ -54,3 +54,17 @@ TEST_F(MessageTest, RegisteredFieldsReadBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AssetsTest, APlaceholderStandsInWithoutCountingAsProvided) {
+    engine::Texture stand = engine::Assets::texture("nobody provides this");
+    ASSERT_TRUE(stand);
+    EXPECT_EQ(engine::Assets::texture("nobody provides this"), stand);  // the same one each time
+    EXPECT_FALSE(engine::Assets::hasTexture("nobody provides this"));
+    engine::Assets::addTexture({"nobody provides this", 2, 2, std::vector<std::uint8_t>(16, 0)});
+    EXPECT_TRUE(engine::Assets::hasTexture("nobody provides this"));
+    EXPECT_EQ(engine::Assets::texture("nobody provides this")->width, 2);
+}
+
+}  // namespace

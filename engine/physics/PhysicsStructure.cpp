@@ -320,13 +320,14 @@ void PhysicsWorldImpl::rebuildBody(BodyRecord& b) {
     rb.setAngularFactor(s.freezeRotation ? 0.0f : 1.0f);
     rb.updateInertiaTensor();
 
-    // Sweep fast motion so small fast bodies do not pass through thin colliders.
+    // Fast motion is swept by the world after each step (Bullet's own sweep is off: its
+    // speculative contacts slow bodies that pass close by and miss small round shapes).
     btVector3 centre;
     btScalar radius = 0;
     if (!b.parts.empty())
         shape->getBoundingSphere(centre, radius);
-    rb.setCcdMotionThreshold(radius * 0.5f);
-    rb.setCcdSweptSphereRadius(radius * 0.4f);
+    b.radius = radius;
+    rb.setCcdMotionThreshold(0);
 
     if (b.parts.empty())
         world->addRigidBody(&rb, 0, 0);  // no shape: moves, never touches

@@ -36,7 +36,9 @@ void PhysicsWorld::physicsStep(float step) {
         w.appliedGravity = Physics::gravity;
         w.world->setGravity(toBullet(w.appliedGravity));
     }
+    w.noteFastBodies(step);
     w.world->stepSimulation(step, 0, step);
+    w.stopFastBodiesAtWhatTheyMet();
     w.writeBack();
     w.collectContacts();
     w.dispatchContacts();

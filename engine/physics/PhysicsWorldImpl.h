@@ -99,6 +99,7 @@ struct BodyRecord {
     Vec3 lastPosition{0};
     Quat lastRotation{1, 0, 0, 0};
     Vec3 stepVelocity{0};  // velocity at the start of the last step
+    float radius = 0;      // bounding-sphere radius of its shape
     std::size_t index = 0;
 };
 
@@ -131,6 +132,12 @@ struct PhysicsWorldImpl {
     std::unordered_map<std::uint64_t, ColliderRecord*> byId;
     std::vector<ContactPair> contacts;
     std::vector<std::uint64_t> previousKeys;  // sorted pair keys touching after the last step
+    /// A fast body and where it stood before the step.
+    struct Sweep {
+        BodyRecord* body = nullptr;
+        Vec3 from{0};
+    };
+    std::vector<Sweep> sweeps;
     std::uint64_t nextId = 1;
     Vec3 appliedGravity{0, -9.81f, 0};
 
@@ -158,6 +165,12 @@ struct PhysicsWorldImpl {
     void applySprings(float step);
     void applyPushes();
     void writeBack();
+
+    // Fast bodies (PhysicsSweep.cpp): the step's discrete collision detection would let a body
+    // moving far in one step pass through thin or small colliders; these find what it passed
+    // and stop it there.
+    void noteFastBodies(float step);
+    void stopFastBodiesAtWhatTheyMet();
 
     // Contacts (PhysicsContacts.cpp).
     void collectContacts();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
@@ -91,6 +92,63 @@ TEST_F(ContactsTest, FastProjectileAgainstAThinWallIsReportedNotTunnelled) {
     EXPECT_EQ(shotLog->contacts[0].collider.get(), wall);
     EXPECT_EQ(wallLog->contacts.size(), 1u);
     EXPECT_LT(shot->transform().position().z, 50);
+}
+
+TEST_F(ContactsTest, FastProjectileMeetsSmallRoundAndBoxTargetsAndPassesNearOnesAtFullSpeed) {
+    // Gun shots (48 units per step) at soldier-sized kinematic targets 120 units away; the
+    // third shot passes 1.5 units beside its target.
+    struct Case {
+        const char* name;
+        Collider* (*make)(GameObject&);
+        float offset;
+    };
+    const Case cases[] = {
+        {"capsule",
+         [](GameObject& o) -> Collider* {
+             auto* c = o.AddComponent<CapsuleCollider>();
+             c->radius = 0.6f;
+             c->height = 2;
+             return c;
+         },
+         0},
+        {"sphere",
+         [](GameObject& o) -> Collider* {
+             o.AddComponent<SphereCollider>()->radius = 0.6f;
+             return o.GetComponent<SphereCollider>();
+         },
+         0},
+        {"box near miss",
+         [](GameObject& o) -> Collider* {
+             o.AddComponent<BoxCollider>()->size = Vec3(1.2f, 2, 1.2f);
+             return o.GetComponent<BoxCollider>();
+         },
+         1.5f},
+    };
+    float x = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        x += 50;  // each case in its own lane
+        GameObject* target = object(std::string("Target ") + c.name, Vec3(x, 0, 120));
+        Collider* collider = c.make(*target);
+        target->AddComponent<Rigidbody>()->isKinematic = true;
+        auto* targetLog = target->AddComponent<ContactRecorder>();
+        Rigidbody* shot = ball(std::string("Shot ") + c.name, Vec3(x + c.offset, 0.5f, 0), 0.25f);
+        shot->useGravity = false;
+        shot->mass = 0.2f;
+        shot->setVelocity(Vec3(0, 0, 2400));
+        auto* shotLog = shot->gameObject().AddComponent<ContactRecorder>();
+        steps(6);
+        if (c.offset > 0) {
+            EXPECT_TRUE(shotLog->contacts.empty());
+            EXPECT_NEAR(shot->velocity().z, 2400, 1);
+            EXPECT_GT(shot->transform().position().z, 280);
+        } else {
+            ASSERT_EQ(shotLog->contacts.size(), 1u);
+            EXPECT_EQ(shotLog->contacts[0].collider.get(), collider);
+            EXPECT_EQ(targetLog->contacts.size(), 1u);
+        }
+        shot->gameObject().SetActive(false);
+    }
 }
 
 TEST_F(ContactsTest, TriggersReportButDoNotStopBodies) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "game/enemies/Indicator.h"
 #include "game/player/PlayerControl.h"
@@ -122,15 +123,18 @@ void Autopilot::fly(game::PlayerControl& gunship) {
 
 engine::Vec3 Autopilot::leadPoint(engine::GameObject& target, float distance) {
     // The target's velocity from its last two positions; movers move kinematic bodies by their
-    // transforms, so the rigid body's velocity would not tell.
+    // transforms, so the rigid body's velocity would not tell. The aim goes to the middle of the
+    // target's collider: ground units stand on their position, so aiming there hits the ground.
     const engine::Vec3 position = target.transform().position();
+    const auto* collider = target.GetComponent<engine::Collider>();
+    const engine::Vec3 middle = collider ? collider->bounds().center : position;
     const float dt = engine_.clock().deltaTime;
     engine::Vec3 velocity(0);
     if (&target == tracked_.get() && dt > 0)
         velocity = (position - trackedPosition_) / dt;
     tracked_ = &target;
     trackedPosition_ = position;
-    return position + velocity * (distance / kShotSpeed);
+    return middle + velocity * (distance / kShotSpeed);
 }
 
 engine::GameObject* Autopilot::nearestEnemy(const engine::Vec3& from) const {

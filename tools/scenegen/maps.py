@@ -7,11 +7,10 @@ import hud
 import units
 from common import clip, comp, obj, ref, shape, tex
 from menu import ad_manager, camera, music_audio
+from ground import Ground
 from models import building
 
 SEA_SIZE = 6000
-LAND_SIZE = 3000
-LAND_RESOLUTION = 33
 
 # name -> look and content. "level" scales the enemy count (1 easy .. 3 hard).
 MAPS = {
@@ -53,33 +52,32 @@ def sea_surface(color):
     ], scale=(SEA_SIZE / 10, 1, SEA_SIZE / 10))
 
 
-def terrain(color, rng, city=False):
-    heights = []
-    for z in range(LAND_RESOLUTION):
-        for x in range(LAND_RESOLUTION):
-            u, v = x / (LAND_RESOLUTION - 1), z / (LAND_RESOLUTION - 1)
-            edge = max(abs(u - 0.5), abs(v - 0.5)) * 2
-            dunes = 0.08 * (math.sin(u * 9 + rng.random()) + math.cos(v * 7)) + 0.1
-            hills = 0.6 * max(0.0, edge - 0.7) / 0.3
-            heights.append(round(max(0.0, min(1.0, (0.03 if city else dunes) + hills)), 3))
-    return obj("Terrain", tag="Terrain", layer="Terrain", pos=(-LAND_SIZE / 2, 0, -LAND_SIZE / 2), comps=[
-        comp("TerrainCollider", resolution=LAND_RESOLUTION, size=[LAND_SIZE, 80, LAND_SIZE], heights=heights),
-        comp("MeshRenderer", mesh="Heightfield", material={"color": rgba(color)}),
-    ])
+def city_blocks(rng, ground_units, routes):
+    """Buildings on the city floor, kept clear of the ground units and of the trucks' roads."""
+    road = []
+    for r in routes:
+        points = [p["position"] for p in r["children"]]
+        for (x0, _, z0), (x1, _, z1) in zip(points, points[1:] + points[:1]):
+            road += [(x0 + (x1 - x0) * k / 8, z0 + (z1 - z0) * k / 8) for k in range(8)]
+    keep_clear = road + [(o["position"][0], o["position"][2]) for o in ground_units]
 
+    def free(x, z, w, d, margin=10):
+        return all(abs(px - x) > w / 2 + margin or abs(pz - z) > d / 2 + margin for px, pz in keep_clear)
 
-def city_blocks(rng):
     blocks = []
-    for i in range(24):
+    while len(blocks) < 24:
         x, z = rng.uniform(-500, 500), rng.uniform(-200, 700)
         w, h, d = rng.uniform(20, 45), rng.uniform(15, 60), rng.uniform(20, 45)
+        if not free(x, z, w, d):
+            continue
+        i = len(blocks)
         blocks.append(obj("Building %d" % (i + 1), tag="Terrain", layer="Obstacle", pos=(round(x), 0, round(z)),
                           comps=[comp("BoxCollider", size=[w, h, d], center=[0, h / 2, 0])],
                           children=[building(w, h, d)]))
     return obj("City", children=blocks)
 
 
-def populate(spec, u, routes, rng):
+def populate(spec, u, routes, rng, ground):
     level = spec["level"]
     kind = spec["kind"]
     n = 0
@@ -100,14 +98,17 @@ def populate(spec, u, routes, rng):
             u.ship(routes[-1]["children"][0]["position"], r, big=False)
         u.gunboat((rng.uniform(-200, 200), 0, rng.uniform(150, 500)))
     else:
+        # Ground units stand on the surface; truck routes follow it.
         for i in range(1 + level):
-            pts = [(rng.uniform(-400, 400), 0.5, rng.uniform(100, 700)) for _ in range(4)]
-            r = new_route(pts, ping_pong=(i % 2 == 0))
+            corners = [(rng.uniform(-400, 400), 0, rng.uniform(100, 700)) for _ in range(4)]
+            ping_pong = i % 2 == 0
+            pts = ground.path(corners, lift=0.05, closed=not ping_pong)
+            r = new_route(pts, ping_pong=ping_pong)
             u.truck(pts[0], r)
         for i in range(2 + 2 * level):
-            u.soldier((rng.uniform(-300, 300), 0.5, rng.uniform(150, 600)))
+            u.soldier(ground.at(rng.uniform(-300, 300), rng.uniform(150, 600), lift=0.05))
         for i in range(level + 1):
-            u.anti_air((rng.uniform(-350, 350), 0.5, rng.uniform(250, 700)))
+            u.anti_air(ground.at(rng.uniform(-350, 350), rng.uniform(250, 700), lift=0.05))
     for i in range(level):
         r = new_route(circle(rng.uniform(-300, 300), 600, 250, 90, 6, rng.random()))
         u.helicopter(routes[-1]["children"][0]["position"], r)
@@ -141,12 +142,13 @@ def extras(spec):
 
 def map_scene(name, spec, seed):
     rng = random.Random(seed)
+    land = None if "water" in spec else Ground(random.Random(seed + 500), city=spec["kind"] == "city")
     u = units.Units()
     routes = []
-    populate(spec, u, routes, rng)
-    ground = [sea_surface(spec["water"])] if "water" in spec else [terrain(spec["ground"], rng, spec["kind"] == "city")]
+    populate(spec, u, routes, rng, land)
+    ground = [sea_surface(spec["water"])] if land is None else [land.terrain(spec["ground"])]
     if spec["kind"] == "city":
-        ground.append(city_blocks(rng))
+        ground.append(city_blocks(rng, [o for o in u.objects if "position" in o], routes))
     objects = [
         obj("RenderSettings", comps=[comp("RenderSettings", fog=True, fogColor=rgba(spec["fog"]), fogDensity=0.0012,
                                           skyColor=rgba(spec["sky"]), ambientLight=[0.45, 0.45, 0.5, 1])]),

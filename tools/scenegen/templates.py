@@ -8,26 +8,38 @@ RED = (1.0, 0.2, 0.15, 1)
 SMOKE = (0.25, 0.25, 0.25, 0.8)
 SPLASH = (0.8, 0.9, 1.0, 0.8)
 
+# The movers set a projectile's velocity to its nose × Speed × the fixed step (and grow missile
+# speeds by SpeedMult × the step), so the speeds below are written in units per second (and
+# units per second squared) and scaled by this.
+PER_SECOND = 50
 
-def projectile(name, tag, mover, damage, color, size, explosive=False, radius=20, effect="HitSpark"):
-    """A projectile: small fast body, trigger-free sphere, its mover and its impact damage."""
+
+def speeds(speed, top=None, growth=0):
+    """Mover speed fields for a flight speed, a top speed and a growth, in units per second."""
+    return dict(Speed=speed * PER_SECOND, SpeedMax=(top or speed) * PER_SECOND, SpeedMult=growth * PER_SECOND)
+
+
+def projectile(name, tag, mover, damage, color, size, explosive=False, radius=20, effect="HitSpark", mass=0.2):
+    """A projectile: small fast body, trigger-free sphere, its mover and its impact damage. The
+    gunship's shots are pushed off by a force, so their mass sets their speed; enemy shots are
+    driven by their movers and kept light so a hit does not knock the gunship about."""
     fields = dict(Damage=damage, Effect=tmpl(effect), waterEffecet=tmpl("WaterSplash"), LifeTimeEffect=2)
     if explosive:
         fields.update(Explosive=True, ExplosionRadius=radius, ExplosionForce=800)
     return obj(name, tag=tag, layer="Projectile", comps=[
-        comp("Rigidbody", mass=0.2, drag=0, useGravity=False),
+        comp("Rigidbody", mass=mass, drag=0, useGravity=False),
         comp("SphereCollider", radius=size),
         mover,
         comp("Damage", **fields),
     ], children=[shape("Sphere", color, scale=(size * 2, size * 2, size * 6), name="Tracer")])
 
 
-def burst(name, color, count, speed, lifetime, size, life=2.0, extra=()):
-    """A one-shot particle effect that removes itself."""
+def burst(name, color, count, speed, lifetime, size, life=2.0, extra=(), remover=None):
+    """A one-shot particle effect that removes itself (after life seconds, or by its remover)."""
     return obj(name, tag="Particle", layer="Effects", comps=[
         comp("ParticleSystem", enableEmission=True, emissionRate=count * 4, maxParticles=count, startSpeed=speed,
              startLifetime=lifetime, startSize=size, startColor=list(color), coneAngle=180, playOnAwake=True),
-        comp("DeadTime", LifeTime=life),
+        remover or comp("DeadTime", LifeTime=life),
         *extra,
     ])
 
@@ -48,31 +60,32 @@ def templates():
                                     comp("MoverBullet", Lifetime=2, Speed=600, SpeedMax=600, SpeedMult=1),
                                     6, YELLOW, 0.25),
         "bullet_minirocket": projectile("bullet_minirocket", "Bullet",
-                                        comp("MoverMissile", Speed=220, SpeedMax=320, SpeedMult=4, Damping=3,
-                                             LifeTime=4, Noise=[0.5, 0.5, 0.5]),
+                                        comp("MoverMissile", **speeds(220), Damping=3, LifeTime=4,
+                                             Noise=[0.5, 0.5, 0.5]),
                                         30, ORANGE, 0.35, explosive=True, radius=12, effect="ExplosionSmall"),
         "bullet_guidemissile": projectile("bullet_guidemissile", "Bullet",
-                                          comp("MoverMYMissile", Speed=160, SpeedMax=300, SpeedMult=5,
-                                               Damping=4, LifeTime=6, Seeker=True, DistanceLock=600,
+                                          comp("MoverMYMissile", **speeds(160, 300, 140), Damping=4,
+                                               LifeTime=6, Seeker=True, DistanceLock=600,
                                                TargetLockDirection=0.5, TargetTag=["Enemy"]),
                                           80, RED, 0.45, explosive=True, radius=18, effect="Explosion"),
         # Enemy fire: the gunship recognises these names.
         "bullet_enemy": projectile("bullet_enemy", "bullet",
-                                   comp("MoverBullet", Lifetime=3, Speed=220, SpeedMax=220, SpeedMult=1,
+                                   comp("MoverBullet", Lifetime=3, RigidbodyProjectile=True, **speeds(220),
                                         TargetTag=["Player"]),
-                                   1, RED, 0.3),
+                                   1, RED, 0.3, mass=0.005),
         "bullet_enemy air": projectile("bullet_enemy air", "bullet",
-                                       comp("MoverBullet", Lifetime=3, Speed=320, SpeedMax=320, SpeedMult=1,
+                                       comp("MoverBullet", Lifetime=3, RigidbodyProjectile=True, **speeds(320),
                                             TargetTag=["Player"]),
-                                       1, RED, 0.3),
+                                       1, RED, 0.3, mass=0.005),
         "bullet_rocket enemy": projectile("bullet_rocket enemy", "missile",
-                                          comp("MoverGuideMissile", Speed=70, SpeedMax=110, SpeedMult=2, Damping=1.5,
+                                          comp("MoverGuideMissile", **speeds(70, 110, 20), Damping=1.5,
                                                LifeTime=6, TargetTag=["Player"], DistanceLock=500,
                                                TargetLockDirection=0.3),
-                                          1, ORANGE, 0.5, effect="ExplosionSmall"),
+                                          1, ORANGE, 0.5, effect="ExplosionSmall", mass=0.02),
         # Effects.
         "HitSpark": burst("HitSpark", YELLOW, 12, 8, 0.3, 0.6, life=1.0),
-        "WaterSplash": burst("WaterSplash", SPLASH, 24, 10, 0.8, 1.5, life=1.5),
+        # A splash lasts one second.
+        "WaterSplash": burst("WaterSplash", SPLASH, 24, 10, 0.8, 1.5, remover=comp("waterparticletime")),
         "Fire": obj("Fire", tag="Particle", layer="Effects", comps=[
             comp("ParticleSystem", enableEmission=True, emissionRate=20, maxParticles=60, startSpeed=4,
                  startLifetime=2, startSize=4, startColor=list(SMOKE), coneAngle=15, playOnAwake=True)]),

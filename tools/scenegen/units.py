@@ -59,6 +59,8 @@ def gunship(pos, pods=False):
         comp("AudioSource", clip=clip("rotor"), loop=True, playOnAwake=True, spatialBlend=1, volume=0.7),
     ], children=[
         models.gunship(), weapons, *([globals()["pods"]()] if pods else []),
+        # The spinning rotor is part of the target: a thin disc above the body, clear of the muzzles.
+        obj("Rotor Disc", layer="Player", pos=(0, 1.6, 0), comps=[comp("BoxCollider", size=[10, 1, 10])]),
         obj("Smoke", pos=(0, 1, -3), comps=[comp("ParticleSystem", enableEmission=False, maxParticles=0,
                                                  emissionRate=30, startSpeed=3, startLifetime=1.5, startSize=2,
                                                  startColor=[0.2, 0.2, 0.2, 0.8], playOnAwake=True)]),
@@ -86,27 +88,29 @@ class Units:
         name = self._name("Warship" if big else "Boat")
         hull = "Destroyer" if big else "PatrolBoat"
         size = [12, 6, 60] if big else [5, 4, 18]
-        guns = [ref(name + "/Turret/Gun")]
+        # A destroyer has a turret fore and aft, a patrol boat one in the bow.
+        mounts = [("Turret", 12), ("Aft Turret", -18)] if big else [("Turret", 5)]
         self.destroyers += 1
         self.objects.append(obj(name, tag="Enemy", layer="Enemy", pos=pos, comps=[
             comp("Rigidbody", isKinematic=True, useGravity=False),
             comp("ShipDestroyer", health=120 if big else 60, blameHealth=30 if big else 20,
                  blamePos=[ref(name + "/Smoke Point")], blameParticle=tmpl("Fire"),
-                 destroyParticle=tmpl("ExplosionBig"), sBullet=guns, turret=[ref(name + "/Turret")]),
+                 destroyParticle=tmpl("ExplosionBig"), sBullet=[ref("%s/%s/Gun" % (name, m)) for m, _ in mounts],
+                 turret=[ref("%s/%s" % (name, m)) for m, _ in mounts]),
             comp("DamageControl"),
             comp("PatrolMoveController", patrolRoute=ref(route), patrolPointRadius=8, moveSpeed=8 if big else 14,
                  angularSpeed=0.6),
-            comp("waterparticletime"),
             self._bar(),
         ], children=[
             models.destroyer() if big else models.patrol_boat(),
             obj(hull, pos=(0, 1, 0), comps=[comp("BoxCollider", size=size)]),
             obj("Smoke Point", pos=(0, 6, -6)),
-            obj("Turret", pos=(0, 4 if big else 2.5, 12 if big else 5),
-                comps=[comp("RotateTurret", player=ref("Player"), parent=ref(name), kind=kind)],
-                children=[obj("Gun", pos=(0, 0.5, 2), comps=[
-                    comp("ShootBullet", player=ref("Player"), bullet=tmpl("bullet_enemy"), rndRange=2,
-                         shootInterval=0.2, shootDuringTime=1, shootRestTime=2.5, kind=kind)])]),
+            *[obj(mount, pos=(0, 4 if big else 2.5, z),
+                  comps=[comp("RotateTurret", player=ref("Player"), parent=ref(name), kind=kind)],
+                  children=[obj("Gun", pos=(0, 0.5, 2), comps=[
+                      comp("ShootBullet", player=ref("Player"), bullet=tmpl("bullet_enemy"), rndRange=1.5,
+                           shootInterval=0.2, shootDuringTime=1, shootRestTime=1.5, kind=kind)])])
+              for mount, z in mounts],
         ]))
 
     def gunboat(self, pos):
@@ -188,7 +192,7 @@ class Units:
             {"type": "HelicopterBehaviourF", "enabled": False, "Target": ref("Player"), "moveSpeed": 26,
              "angularSpeed": 0.5},
             comp("ShootGuideMissile", target=ref("Player"), shootPos=ref(name + "/Launcher"),
-                 missile=tmpl("bullet_rocket enemy"), shootable=False, shootInterval=4),
+                 missile=tmpl("bullet_rocket enemy"), shootable=False, shootInterval=3),
             self._bar(),
         ], children=[
             models.enemy_helicopter(),

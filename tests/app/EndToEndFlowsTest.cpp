@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "tests/app/BinaryRun.h"
 
@@ -15,6 +18,11 @@ class EndToEndFlows : public BinaryRunTest {
   protected:
     static std::string script(const std::string& name) {
         return std::string(RF_FIXTURE_DIR) + "/e2e/" + name;
+    }
+    /// The text of a script, to run together with others.
+    static std::string text(const std::string& name) {
+        std::ifstream in(script(name));
+        return {std::istreambuf_iterator<char>(in), {}};
     }
     /// Runs a script on the game data from the first scene (or the given options).
     Result play(const std::string& scriptFile, const std::string& options = "") {
@@ -42,6 +50,27 @@ TEST_F(EndToEndFlows, BackKeyPausesResumesAndOpensTheExitDialogs) {
     EXPECT_EQ(r.status, 0) << r.err;
 }
 
+TEST_F(EndToEndFlows, HeavyDamageOffersAContinueThatAVideoGrantsOrThatThePlayerDeclines) {
+    // The same mission brought to the offer, then either answer; the ad calls show the video
+    // asked for on one side and the interstitial after giving up on the other.
+    struct Answer {
+        const char* script;
+        const char* adCall;
+    };
+    for (const Answer answer :
+         {Answer{"continue.txt", "showRewardedVideo"}, Answer{"decline.txt", "showInterstitial"}}) {
+        SCOPED_TRACE(answer.script);
+        Result r = play(writeScript(text("heavy_damage.txt") + text(answer.script)),
+                        "--ads scripted --scene 'main menu' --dump -");
+        ASSERT_EQ(r.status, 0) << r.err;
+        const nlohmann::json state = nlohmann::json::parse(r.out);
+        std::vector<std::string> calls;
+        for (const auto& call : state.at("ads"))
+            calls.push_back(call.at("call").get<std::string>());
+        EXPECT_NE(std::find(calls.begin(), calls.end(), answer.adCall), calls.end());
+    }
+}
+
 /// One map scene: its name and the number of its first mission.
 struct MapCase {
     const char* scene;
@@ -52,8 +81,6 @@ class EveryMap : public EndToEndFlows, public ::testing::WithParamInterface<MapC
 
 TEST_P(EveryMap, PlaysAMinuteWithTheAutopilotAndReportsNothing) {
     const MapCase& map = GetParam();
-    std::ifstream in(script("map_run.txt"));
-    const std::string minute{std::istreambuf_iterator<char>(in), {}};
     // The map's first mission, started from the main menu as its briefing button does.
     const std::string mission = std::to_string(map.mission);
     const std::string start =
@@ -61,7 +88,7 @@ TEST_P(EveryMap, PlaysAMinuteWithTheAutopilotAndReportsNothing) {
         "call AllGUI.PressedPlayMissionBriefing @Mission" +
         mission + "Briefing\nframes 3\nexpect /scene/name == \"" + map.scene +
         "\"\nexpect /engine/currentScene == " + mission + "\n";
-    Result r = play(writeScript(start + minute), "--ads scripted --scene 'main menu'");
+    Result r = play(writeScript(start + text("map_run.txt")), "--ads scripted --scene 'main menu'");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "") << "no error and no missing reference is reported";
 }

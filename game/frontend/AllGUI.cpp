@@ -248,6 +248,10 @@ void AllGUI::PressedExit1() {
 }
 
 void AllGUI::PressedResumePause() {
+    // The pause dialog goes back off screen however play resumes (the back key runs only this);
+    // scenes without it (the main menu's delayed resume) have nothing to park.
+    if (engine::GameObject* dialog = engine::GameObject::Find("UI Root/Camera/Pause"))
+        setSpringAnchor(*dialog, kPanelParked);
     show(pausebutton);
     show(heli_sound);
     hide(pausepanel);

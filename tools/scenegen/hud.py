@@ -10,13 +10,11 @@ PLAYER = "Player"
 
 
 def pause_panels():
-    pause = "UI Root/Camera/Pause"
     exit_game = "UI Root/Camera/Exit Game1"
     return obj("Camera", children=[
         panel("Pause", 2000, [
             label("Title", (0, 470, W, 60), "Paused", 44),
-            button("Resume", (490, 360, 300, 80), "Resume",
-                   call(ROOT, GUI + ".PressedResumePause"), call(pause, "SpringJoint.SetAnchorX", 2000.0)),
+            button("Resume", (490, 360, 300, 80), "Resume", call(ROOT, GUI + ".PressedResumePause")),
             button("Replay", (490, 260, 300, 80), "Replay", call(ROOT, GUI + ".PressedReplayPause")),
             button("Menu", (490, 160, 300, 80), "Main menu", call(ROOT, GUI + ".PressedMenuPause")),
         ], background=(340, 120, 600, 440)),

@@ -152,6 +152,7 @@ TEST_F(AllGUITest, PauseFreezesAndSwitchesControlsOffResumeUndoesIt) {
     EXPECT_FALSE(pauseTexture->enabled());
     gui->PressedResumePause();
     EXPECT_EQ(gui->currentState, State::InGame);
+    EXPECT_EQ(anchorX("UI Root/Camera/Pause"), 2000);  // parked, whichever control resumed
     EXPECT_EQ(Time::timeScale(), 1);
     EXPECT_TRUE(playerAudio->isPlaying());
     EXPECT_TRUE(touch->enabled());

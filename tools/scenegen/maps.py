@@ -118,8 +118,9 @@ def populate(spec, u, routes, rng, ground):
     if kind == "carrier":
         u.carrier((0, 0, 900), 2 + level)
     else:
+        # Jets wait on patrol until the gunship is within their lock distance (1500) of them.
         for i in range(max(0, level - 1)):
-            u.jet((rng.uniform(-800, 800), 150, 1400 + 200 * i), yaw=180)
+            u.jet((rng.uniform(-500, 500), 150, 900 + 150 * i), yaw=180)
 
 
 def extras(spec):

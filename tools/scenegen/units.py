@@ -108,8 +108,8 @@ class Units:
             *[obj(mount, pos=(0, 4 if big else 2.5, z),
                   comps=[comp("RotateTurret", player=ref("Player"), parent=ref(name), kind=kind)],
                   children=[obj("Gun", pos=(0, 0.5, 2), comps=[
-                      comp("ShootBullet", player=ref("Player"), bullet=tmpl("bullet_enemy"), rndRange=1.5,
-                           shootInterval=0.2, shootDuringTime=1, shootRestTime=1.5, kind=kind)])])
+                      comp("ShootBullet", player=ref("Player"), bullet=tmpl("bullet_enemy"), rndRange=2,
+                           shootInterval=0.2, shootDuringTime=1, shootRestTime=2.5, kind=kind)])])
               for mount, z in mounts],
         ]))
 
@@ -123,16 +123,17 @@ class Units:
         ], children=[models.patrol_boat()]))
 
     def truck(self, pos, route):
+        # Damage shakes a truck or a gun loose from its kinematic body; gravity brings it down.
         name = self._name("Truck")
         self.destroyers += 1
         self.objects.append(obj(name, tag="Enemy", layer="Enemy", pos=pos, comps=[
-            comp("Rigidbody", isKinematic=True, useGravity=False),
+            comp("Rigidbody", isKinematic=True, mass=20, drag=0.5, freezeRotation=True),
             comp("BoxCollider", size=[2.6, 3, 6.5], center=[0, 1.5, 0]),
             comp("TruckDestroyer", health=60, blameHealth=20, blamePos=[ref(name + "/Smoke Point")],
                  blameParticle=tmpl("Fire"), destroyParticle=tmpl("Explosion"), sBullet=[], turret=[]),
             comp("DamageControl"),
             comp("TruckBehaviours", player=ref("Player"), dustTrans=ref(name + "/Dust"), patrolRoute=ref(route),
-                 patrolPointRadius=4, moveSpeed=9, angularSpeed=0.8),
+                 patrolPointRadius=12, moveSpeed=9, angularSpeed=1.5),
             self._bar(),
         ], children=[
             models.truck(), obj("Smoke Point", pos=(0, 3, 0)),
@@ -158,7 +159,7 @@ class Units:
         name = self._name("AA Gun")
         self.destroyers += 1
         self.objects.append(obj(name, tag="Enemy", layer="Enemy", pos=pos, comps=[
-            comp("Rigidbody", isKinematic=True, useGravity=False),
+            comp("Rigidbody", isKinematic=True, mass=20, drag=0.5, freezeRotation=True),
             comp("BoxCollider", size=[3.5, 2.5, 3.5], center=[0, 1.2, 0]),
             comp("AntiAirGunDestroyer", health=80, blameHealth=25, blamePos=[ref(name + "/Mount")],
                  blameParticle=tmpl("Fire"), destroyParticle=tmpl("Explosion"), sBullet=[ref(name + "/Mount/Barrels/Muzzle")]),

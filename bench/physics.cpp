@@ -1,6 +1,7 @@
 // Cost of one physics step: 500 dynamic boxes resting on a height field and N small fast
 // projectiles (1,000 units/s) flying over it, in the engine and in raw Bullet with the same
-// shapes. The engine's extra work is the transform sync and the contact dispatch.
+// shapes. The engine's extra work is the transform sync, the contact dispatch and its own sweep
+// of fast bodies; raw Bullet sweeps them with its built-in continuous detection instead.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 

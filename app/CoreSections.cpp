@@ -54,7 +54,7 @@ nlohmann::json objects(const GameRunner& runner) {
     return out;
 }
 
-nlohmann::json store(const GameRunner& runner) {
+nlohmann::json storeEntries(const GameRunner& runner) {
     nlohmann::json out = nlohmann::json::object();
     for (const auto& entry : runner.store().entries()) {
         if (const int* number = std::get_if<int>(&entry.value))
@@ -88,7 +88,7 @@ void addCoreSections() {
         return nlohmann::json{{"name", r.engine().activeSceneName()},
                               {"index", r.engine().activeSceneIndex()}};
     });
-    StateDocument::addSection("store", store);
+    StateDocument::addSection("store", storeEntries);
     StateDocument::addSection("tags", tags);
     StateDocument::addSection(
         "log", [](const GameRunner&) { return nlohmann::json(engine::Log::lastLines(500)); });

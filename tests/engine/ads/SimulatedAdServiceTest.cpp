@@ -15,7 +15,7 @@ using namespace engine;
 namespace {
 
 /// Counts the game's frame updates.
-class Counter : public Component {
+class FrameCounter : public Component {
   public:
     int updates = 0;
     void Update() override { ++updates; }
@@ -34,7 +34,7 @@ class SimulatedAdServiceTest : public ::testing::Test {
                 seenAt.push_back(engine.clock().realTime);
             });
         }
-        counter = engine.world().create("Game")->AddComponent<Counter>();
+        counter = engine.world().create("Game")->AddComponent<FrameCounter>();
         Time::setTimeScale(0);  // every timing runs in real time
     }
     ~SimulatedAdServiceTest() override { Log::setPrinting(true); }
@@ -52,7 +52,7 @@ class SimulatedAdServiceTest : public ::testing::Test {
     }
     Engine engine;
     SimulatedAdService* ads;
-    Counter* counter;
+    FrameCounter* counter;
     std::vector<std::string> seen;
     std::vector<double> seenAt;
 };

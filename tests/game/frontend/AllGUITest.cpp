@@ -14,11 +14,6 @@ using State = game::AllGUI::GameState;
 
 namespace {
 
-bool shown(const char* name) {
-    GameObject* object = engine::Engine::current().world().findIncludingInactive(name);
-    return object && object->activeSelf();
-}
-
 class AllGUITest : public frontendtest::FrontSceneTest {
   protected:
     /// Builds the scene and runs its first frame (the start hook).

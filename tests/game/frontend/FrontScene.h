@@ -50,6 +50,11 @@ class FrontSceneTest : public FrontendTest {
     }
     /// The x of the panel's anchor.
     float anchorX(const std::string& path) { return joint(path).anchor.x; }
+    /// Whether the object of that name, inactive ones included, is active itself.
+    static bool shown(const char* name) {
+        engine::GameObject* object = engine::Engine::current().world().findIncludingInactive(name);
+        return object && object->activeSelf();
+    }
 
   protected:
     game::AllGUI* gui = nullptr;

@@ -21,11 +21,6 @@ namespace MissionTable = game::MissionTable;
 
 namespace {
 
-bool shown(const char* name) {
-    GameObject* object = engine::Engine::current().world().findIncludingInactive(name);
-    return object && object->activeSelf();
-}
-
 class LevelSelectTest : public frontendtest::FrontSceneTest {
   protected:
     /// The main menu with the map objects of the selection, started, at the progress given.

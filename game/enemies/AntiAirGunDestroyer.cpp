@@ -7,7 +7,7 @@
 namespace game {
 
 namespace {
-constexpr float kRemovalDelay = 10;
+constexpr float kGunRemovalDelay = 10;
 }  // namespace
 
 void AntiAirGunDestroyer::blameStep() {
@@ -16,7 +16,7 @@ void AntiAirGunDestroyer::blameStep() {
 
 void AntiAirGunDestroyer::DeadTruck() {
     burstAndSilence(false);
-    engine::Destroy(&gameObject(), kRemovalDelay);
+    engine::Destroy(&gameObject(), kGunRemovalDelay);
     countKill();
     engine::require(gameObject().GetComponent<AntiAirGunControl>(),
                     "the gun \"" + name() + "\" has no AntiAirGunControl")

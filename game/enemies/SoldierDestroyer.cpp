@@ -11,15 +11,10 @@ namespace game {
 
 namespace {
 constexpr float kCorpseLife = 5;
-
-enemyHealthBar& healthBarOf(const engine::Component& unit) {
-    return *engine::require(unit.gameObject().GetComponent<enemyHealthBar>(),
-                            "\"" + unit.name() + "\" has no enemyHealthBar");
-}
 }  // namespace
 
 void SoldierDestroyer::Start() {
-    healthBarOf(*this).InitHealth(health);
+    enemyHealthBar::of(*this).InitHealth(health);
 }
 
 void SoldierDestroyer::SetDamage(int damage) {
@@ -28,7 +23,7 @@ void SoldierDestroyer::SetDamage(int damage) {
         DeadSoldier();
         bFlag = true;
     }
-    healthBarOf(*this).RecvHealthVal(health);
+    enemyHealthBar::of(*this).RecvHealthVal(health);
 }
 
 void SoldierDestroyer::DeadSoldier() {

@@ -6,7 +6,7 @@
 namespace game {
 
 namespace {
-constexpr float kRemovalDelay = 6;
+constexpr float kTruckRemovalDelay = 6;
 }  // namespace
 
 void TruckDestroyer::blameStep() {
@@ -18,7 +18,7 @@ void TruckDestroyer::blameStep() {
 void TruckDestroyer::DeadTruck() {
     burstAndSilence(false);
     silenceTurrets(turret);
-    engine::Destroy(&gameObject(), kRemovalDelay);
+    engine::Destroy(&gameObject(), kTruckRemovalDelay);
     countKill();
     engine::require(gameObject().GetComponent<TruckBehaviours>(),
                     "the truck \"" + name() + "\" has no TruckBehaviours")

@@ -15,11 +15,6 @@ namespace game {
 namespace {
 constexpr float kAttachedBurstLife = 3;
 
-enemyHealthBar& healthBarOf(const engine::Component& unit) {
-    return *engine::require(unit.gameObject().GetComponent<enemyHealthBar>(),
-                            "\"" + unit.name() + "\" has no enemyHealthBar");
-}
-
 template <class T>
 T& partOf(const engine::Ref<engine::GameObject>& part, const char* what) {
     return *engine::require(part->GetComponent<T>(), "\"" + part->name() + "\" has no " + what);
@@ -27,7 +22,7 @@ T& partOf(const engine::Ref<engine::GameObject>& part, const char* what) {
 }  // namespace
 
 void UnitDestroyer::Start() {
-    healthBarOf(*this).InitHealth(health);
+    enemyHealthBar::of(*this).InitHealth(health);
 }
 
 void UnitDestroyer::SetDamage(int damage) {
@@ -38,7 +33,7 @@ void UnitDestroyer::SetDamage(int damage) {
     }
     if (health <= 0)
         deathStep();
-    healthBarOf(*this).RecvHealthVal(health);
+    enemyHealthBar::of(*this).RecvHealthVal(health);
 }
 
 void UnitDestroyer::SetBlame() {

@@ -73,6 +73,11 @@ void enemyHealthBar::OnGUI() {
     engine::GUI::DrawTexture({x, y, kBarWidth * health / maxHealth, kBarHeight}, hat);
 }
 
+enemyHealthBar& enemyHealthBar::of(const engine::Component& unit) {
+    return *engine::require(unit.gameObject().GetComponent<enemyHealthBar>(),
+                            "\"" + unit.name() + "\" has no enemyHealthBar");
+}
+
 void enemyHealthBar::InitHealth(float maxVal) {
     health = maxVal;
     maxHealth = maxVal;

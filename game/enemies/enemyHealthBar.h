@@ -39,6 +39,9 @@ class enemyHealthBar : public engine::Component {
     /// True when this frame's overlay pass may draw the bar.
     bool drawsThisFrame() const { return flag; }
 
+    /// The bar on a unit's own object; throws MissingReference when it has none.
+    static enemyHealthBar& of(const engine::Component& unit);
+
     /// Registers the methods for scene data (its fields are private).
     static void Reflect(engine::TypeBuilder<enemyHealthBar>& t);
 

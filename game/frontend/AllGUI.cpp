@@ -255,7 +255,8 @@ void AllGUI::PressedResumePause() {
     show(pausebutton);
     show(heli_sound);
     hide(pausepanel);
-    hide(healthbar);
+    // Back in flight the health display is shown again (the pause screen hides it).
+    show(healthbar);
     show(guibuttons);
     hide(objpanel);
     Time::setTimeScale(1);

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <array>
 #include <cstdio>
 
 namespace engine {
@@ -7,47 +8,86 @@ namespace {
 
 // Bounds memory in very long runs; far above what the state document and tests read.
 constexpr std::size_t kMaxEntries = 100000;
+constexpr std::size_t kNoEntry = static_cast<std::size_t>(-1);
+constexpr std::size_t kLevels = 2;
 
 struct LogState {
     std::vector<LogEntry> entries;
     bool verbose = false;
     bool printing = true;
-    bool pendingRepeat = false;
+    // Per level: the last kept line (repeats of it fold into it even when lines of the other
+    // level come between) and whether repeats of it wait to be reported.
+    std::array<std::size_t, kLevels> last{kNoEntry, kNoEntry};
+    std::array<bool, kLevels> pendingRepeat{};
+    std::size_t lastPrinted = kNoEntry;  // the entry printed most recently
 };
 
-LogState& state() {
+LogState& logState() {
     static LogState s;
     return s;
 }
 
-bool printed(LogEntry::Level level) {
-    return state().printing && (level == LogEntry::Level::Error || state().verbose);
+std::size_t levelIndex(LogEntry::Level level) {
+    return level == LogEntry::Level::Error ? 1 : 0;
 }
 
-void flushRepeat() {
-    LogState& s = state();
-    if (!s.pendingRepeat)
+bool printed(LogEntry::Level level) {
+    return logState().printing && (level == LogEntry::Level::Error || logState().verbose);
+}
+
+const char* prefixOf(LogEntry::Level level) {
+    return level == LogEntry::Level::Error ? "error: " : "";
+}
+
+// Reports how often the last line of a level was repeated; the line is named again when other
+// printed lines came after it.
+void flushRepeat(std::size_t level) {
+    LogState& s = logState();
+    if (!s.pendingRepeat[level])
         return;
-    s.pendingRepeat = false;
-    const LogEntry& last = s.entries.back();
-    if (printed(last.level))
-        std::fprintf(stderr, "  (repeated %d times)\n", last.count);
+    s.pendingRepeat[level] = false;
+    const LogEntry& entry = s.entries[s.last[level]];
+    if (!printed(entry.level))
+        return;
+    if (s.lastPrinted == s.last[level]) {
+        std::fprintf(stderr, "  (repeated %d times)\n", entry.count);
+    } else {
+        std::fprintf(stderr, "%s%s (repeated %d times)\n", prefixOf(entry.level),
+                     entry.text.c_str(), entry.count);
+    }
+    s.lastPrinted = s.last[level];
+}
+
+void dropOldest() {
+    LogState& s = logState();
+    const std::size_t dropped = kMaxEntries / 10;
+    s.entries.erase(s.entries.begin(), s.entries.begin() + static_cast<std::ptrdiff_t>(dropped));
+    for (std::size_t* index : {&s.last[0], &s.last[1], &s.lastPrinted}) {
+        if (*index != kNoEntry)
+            *index = *index >= dropped ? *index - dropped : kNoEntry;
+    }
+    for (std::size_t level = 0; level < kLevels; ++level) {
+        if (s.last[level] == kNoEntry)
+            s.pendingRepeat[level] = false;
+    }
 }
 
 void write(LogEntry::Level level, const std::string& text) {
-    LogState& s = state();
-    if (!s.entries.empty() && s.entries.back().level == level && s.entries.back().text == text) {
-        s.entries.back().count++;
-        s.pendingRepeat = true;
+    LogState& s = logState();
+    const std::size_t l = levelIndex(level);
+    if (s.last[l] != kNoEntry && s.entries[s.last[l]].text == text) {
+        s.entries[s.last[l]].count++;
+        s.pendingRepeat[l] = true;
         return;
     }
-    flushRepeat();
+    flushRepeat(l);
     if (s.entries.size() >= kMaxEntries)
-        s.entries.erase(s.entries.begin(), s.entries.begin() + kMaxEntries / 10);
+        dropOldest();
     s.entries.push_back({level, text, 1});
+    s.last[l] = s.entries.size() - 1;
     if (printed(level)) {
-        std::fprintf(stderr, "%s%s\n", level == LogEntry::Level::Error ? "error: " : "",
-                     text.c_str());
+        std::fprintf(stderr, "%s%s\n", prefixOf(level), text.c_str());
+        s.lastPrinted = s.last[l];
     }
 }
 
@@ -62,19 +102,19 @@ void Log::error(const std::string& text) {
 }
 
 void Log::setVerbose(bool verbose) {
-    state().verbose = verbose;
+    logState().verbose = verbose;
 }
 
 void Log::setPrinting(bool printing) {
-    state().printing = printing;
+    logState().printing = printing;
 }
 
 const std::vector<LogEntry>& Log::entries() {
-    return state().entries;
+    return logState().entries;
 }
 
 std::vector<std::string> Log::lastLines(std::size_t n) {
-    const auto& all = state().entries;
+    const auto& all = logState().entries;
     std::vector<std::string> lines;
     std::size_t first = all.size() > n ? all.size() - n : 0;
     for (std::size_t i = first; i < all.size(); ++i) {
@@ -92,7 +132,7 @@ bool Log::contains(const std::string& part) {
 
 int Log::count(const std::string& part) {
     int n = 0;
-    for (const auto& entry : state().entries) {
+    for (const auto& entry : logState().entries) {
         if (entry.text.find(part) != std::string::npos)
             n += entry.count;
     }
@@ -100,8 +140,12 @@ int Log::count(const std::string& part) {
 }
 
 void Log::clear() {
-    flushRepeat();
-    state().entries.clear();
+    LogState& s = logState();
+    for (std::size_t level = 0; level < kLevels; ++level)
+        flushRepeat(level);
+    s.entries.clear();
+    s.last = {kNoEntry, kNoEntry};
+    s.lastPrinted = kNoEntry;
 }
 
 }  // namespace engine

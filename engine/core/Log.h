@@ -6,7 +6,8 @@
 
 namespace engine {
 
-/// One kept log line; a line repeated in a row is kept once with its count.
+/// One kept log line; a line that repeats the last line of its level is kept once with its
+/// count.
 struct LogEntry {
     enum class Level { Debug, Error };
     Level level = Level::Debug;
@@ -15,7 +16,9 @@ struct LogEntry {
 };
 
 /// The debug and error logs. Every line is kept in memory; error lines are printed to standard
-/// error, debug lines only when verbose. A line repeated in a row is printed once, then its count.
+/// error, debug lines only when verbose. A line that repeats the last line of its level is
+/// printed once, then its count, even when lines of the other level come between (so an error
+/// raised every frame among debug lines does not flood the terminal).
 class Log {
   public:
     /// Writes a debug line.

@@ -34,6 +34,10 @@ def pod_buttons():
         button("Pods Off", (1180, 360, 90, 50), "STOP",
                call("Player/Pods/Gun", "BulletCS.SetTriggerState", False),
                call("Player/Pods/Rockets", "MissileCS.SetTriggerState", False)),
+        # The pods keep magazines of their own, refilled only by this button (above the left
+        # touch zones, clear of every other control).
+        button("Pods Reload", (36, 370, 144, 50), "RELOAD PODS", call("Player/Pods/Gun", "BulletCS.Reload"),
+               call("Player/Pods/Rockets", "MissileCS.Reload")),
     ]
 
 

@@ -14,12 +14,23 @@ SPLASH = (0.8, 0.9, 1.0, 0.8)
 PER_SECOND = 50
 
 
+# The mass of the gunship's shots.
+SHOT_MASS = 0.2
+
+
 def speeds(speed, top=None, growth=0):
     """Mover speed fields for a flight speed, a top speed and a growth, in units per second."""
     return dict(Speed=speed * PER_SECOND, SpeedMax=(top or speed) * PER_SECOND, SpeedMult=growth * PER_SECOND)
 
 
-def projectile(name, tag, mover, damage, color, size, explosive=False, radius=20, effect="HitSpark", mass=0.2):
+def push(speed, mass=SHOT_MASS):
+    """The launch force that sends a shot of this mass off at speed units per second (a force
+    added at a shot acts for one fixed step)."""
+    return speed * mass * PER_SECOND
+
+
+def projectile(name, tag, mover, damage, color, size, explosive=False, radius=20, effect="HitSpark",
+               mass=SHOT_MASS):
     """A projectile: small fast body, trigger-free sphere, its mover and its impact damage. The
     gunship's shots are pushed off by a force, so their mass sets their speed; enemy shots are
     driven by their movers and kept light so a hit does not knock the gunship about."""
@@ -63,9 +74,11 @@ def templates():
                                         comp("MoverMissile", **speeds(220), Damping=3, LifeTime=4,
                                              Noise=[0.5, 0.5, 0.5]),
                                         30, ORANGE, 0.35, explosive=True, radius=12, effect="ExplosionSmall"),
+        # The guided missile turns hard and flies well over twice an aircraft's top speed, with
+        # little jitter: it catches a jet crossing or flying away at 120 units/s and more.
         "bullet_guidemissile": projectile("bullet_guidemissile", "Bullet",
-                                          comp("MoverMYMissile", **speeds(160, 300, 140), Damping=4,
-                                               LifeTime=6, Seeker=True, DistanceLock=600,
+                                          comp("MoverMYMissile", **speeds(200, 400, 300), Damping=25,
+                                               Noise=[2, 2, 2], LifeTime=6, Seeker=True, DistanceLock=600,
                                                TargetLockDirection=0.5, TargetTag=["Enemy"]),
                                           80, RED, 0.45, explosive=True, radius=18, effect="Explosion"),
         # Enemy fire: the gunship recognises these names.

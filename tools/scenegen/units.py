@@ -1,6 +1,7 @@
 """Enemy units and the player's gunship, as scene objects."""
 
 import models
+import templates
 from common import clip, comp, obj, ref, shape, tex, tmpl
 
 PLAYER = "Player"
@@ -12,7 +13,8 @@ def pods():
         return [obj("Muzzle%d" % i, pos=(side * (2.6 + 0.4 * i), -0.6, 2.0)) for i in range(2)]
     return obj("Pods", children=[
         obj("Gun", comps=[comp("BulletCS", bullet=tmpl("bullet_normal"), shotSound=clip("gun"),
-                               emptySound=clip("empty"), reloadSound=clip("reload"), forceShoot=200,
+                               emptySound=clip("empty"), reloadSound=clip("reload"),
+                               forceShoot=templates.push(800),
                                bulletpos=[ref("Player/Pods/Gun/Muzzle0"), ref("Player/Pods/Gun/Muzzle1")]),
                           comp("AudioSource", spatialBlend=1)], children=muzzles(1)),
         obj("Rockets", comps=[comp("MissileCS", missileObj=tmpl("bullet_minirocket"), shotSound=clip("rocket"),
@@ -185,7 +187,8 @@ class Units:
         name = group + "/HelicopterEnemy"
         self.objects.append(obj(group, children=[obj("HelicopterEnemy", tag="Enemy", layer="Enemy", pos=pos, comps=[
             comp("Rigidbody", isKinematic=True, useGravity=False),
-            comp("BoxCollider", size=[3, 3, 9]),
+            # Guided missiles steer 2 units above an aircraft's origin: its collider reaches over that.
+            comp("BoxCollider", size=[3, 4, 9], center=[0, 0.5, 0]),
             comp("DamageManager", HP=60, Effect=tmpl("HeliWreck"), HitSound=[clip("hit")],
                  paticle=[tmpl("WaterSplash"), tmpl("Explosion"), ref(name + "/Smoke"), None, tmpl("HitSpark")]),
             comp("HelicopterBehaviour", Target=ref("Player"), patrolRoute=ref(route), patrolPointRadius=10,
@@ -208,7 +211,7 @@ class Units:
         name = group + "/Drone"
         self.objects.append(obj(group, children=[obj("Drone", tag="Enemy", layer="Enemy", pos=pos, comps=[
             comp("Rigidbody", isKinematic=True, useGravity=False),
-            comp("SphereCollider", radius=2),
+            comp("SphereCollider", radius=2.5),
             comp("DamageManager", HP=20, Effect=tmpl("ExplosionSmall"), HitSound=[clip("hit")],
                  paticle=[tmpl("WaterSplash"), tmpl("ExplosionSmall"), None, None, tmpl("HitSpark")]),
             comp("PatrolMoveController", patrolRoute=ref(route), patrolPointRadius=6, moveSpeed=16, angularSpeed=1),
@@ -219,7 +222,7 @@ class Units:
     def jet_components(self, name, hp=80, launched=False):
         return [
             comp("Rigidbody", mass=1, drag=0.5, angularDrag=2, useGravity=False),
-            comp("BoxCollider", size=[10, 2, 9]),
+            comp("BoxCollider", size=[10, 4, 9], center=[0, 1, 0]),
             comp("FlightSystem", Speed=45, SpeedMax=120, RotationSpeed=0.6, DampingTarget=3),
             {"type": "AIController", "enabled": not launched, "TimeToLock": 3, "DistanceLock": 1500,
              "DistanceAttack": 350, "FlyDistance": 900, "AttackRate": 70, "TargetTag": ["Player"],

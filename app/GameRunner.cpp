@@ -5,8 +5,10 @@
 #include <iostream>
 
 #include "app/Autopilot.h"
+#include "app/DataRoot.h"
 #include "app/FrontendAutomation.h"
 #include "app/GameplayAutomation.h"
+#include "app/OverlaySection.h"
 #include "app/Script.h"
 #include "app/ScriptCommands.h"
 #include "app/StateDocument.h"
@@ -36,6 +38,7 @@ GameRunner::GameRunner(RunOptions options) : options_(std::move(options)), frame
     addObjectCommands();
     addStateCommands();
     addCoreSections();
+    addOverlaySection();
     addFlightCommands();
     addUiCommands();
     addGameStateSections();
@@ -52,6 +55,10 @@ GameRunner::~GameRunner() {
 }
 
 int GameRunner::run() {
+    if (options_.dataRoot.empty()) {
+        std::cerr << "rotorfall: " << missingDataMessage() << "\n";
+        return 1;
+    }
     if (options_.checkData)
         return checkData();
     Script script;
@@ -69,6 +76,11 @@ int GameRunner::run() {
     if (scripted) {
         status = script.run(*this);
     } else {
+        // A headless run without a frame count goes on until the game quits or the user stops it.
+        if (!windowed_ && !options_.frames)
+            std::cerr
+                << "rotorfall: running headless with no end; press Ctrl+C to stop it (--frames N "
+                   "or --script FILE end a run by themselves)\n";
         while (frame()) {
         }
     }

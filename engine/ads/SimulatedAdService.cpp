@@ -125,6 +125,7 @@ void SimulatedAdService::guiEnd() {
     if (!gui || !gui->recording())
         return;
     gui->resetState();
+    gui->setDrawer({nullptr, "SimulatedAdService", DrawCommand::Role::Plain});
     int width = Engine::current().screenWidth(), height = Engine::current().screenHeight();
     for (const auto& [unit, slot] : banners_) {
         if (!slot.loaded || !slot.shown)

@@ -113,9 +113,9 @@ void Engine::frame(float realDelta) {
         s->render();
     for (auto& s : systems_)
         s->guiBegin();
-    world_->runOnGUI([this] {
+    world_->runOnGUI([this](Component& c) {
         for (auto& s : systems_)
-            s->beforeOnGUI();
+            s->beforeOnGUI(c);
     });
     for (auto& s : systems_)
         s->guiEnd();

@@ -23,8 +23,9 @@ class EngineSystem {
     /// Step 5, around the OnGUI calls.
     virtual void guiBegin() {}
     virtual void guiEnd() {}
-    /// Step 5, before each component's OnGUI (the overlay resets its colour and rotation).
-    virtual void beforeOnGUI() {}
+    /// Step 5, before each component's OnGUI (the overlay resets its colour and rotation and
+    /// notes who draws).
+    virtual void beforeOnGUI(Component& component) { (void)component; }
     /// Step 6, after destructions and a scene load.
     virtual void frameEnd() {}
     /// The objects of the scene were destroyed for a scene change.

@@ -261,10 +261,10 @@ void World::runLateUpdate() {
     runList(lateUpdates_, "LateUpdate", [](Component& c) { c.LateUpdate(); });
 }
 
-void World::runOnGUI(const std::function<void()>& beforeEach) {
+void World::runOnGUI(const std::function<void(Component&)>& beforeEach) {
     runList(guis_, "OnGUI", [&](Component& c) {
         if (beforeEach)
-            beforeEach();
+            beforeEach(c);
         c.OnGUI();
     });
 }

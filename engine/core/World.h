@@ -66,7 +66,7 @@ class World {
     void runUpdate();
     void runScheduled(double gameTime, double realTime, long long frame);
     void runLateUpdate();
-    void runOnGUI(const std::function<void()>& beforeEach = {});
+    void runOnGUI(const std::function<void(Component&)>& beforeEach = {});
     void runDestructions(double gameTime);
 
     /// Calls fn on a component and reports a failure (missing reference or other error) in the

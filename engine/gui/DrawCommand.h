@@ -30,6 +30,13 @@ struct DrawCommand {
     /// What is drawn.
     enum class Kind { Picture, Text, Box };
     Kind kind = Kind::Picture;
+    /// What a picture or box is to the player: plain, a button, a slider or a touch zone.
+    enum class Role { Plain, Button, Slider, Zone };
+    Role role = Role::Plain;
+    /// Who drew it: the path of the drawing component's object ("" for an engine service) and
+    /// the component's (or service's) type name.
+    std::string object;
+    std::string component;
     /// Where, in overlay pixels (origin top-left).
     Rect rect;
     /// The picture (Picture; may be empty for a plain box).

@@ -35,6 +35,13 @@ DrawCommand command(DrawCommand::Kind kind, const Rect& rect) {
     return c;
 }
 
+DrawCommand boxCommand(const Rect& rect, const std::string& text) {
+    DrawCommand c = command(DrawCommand::Kind::Box, rect);
+    c.text = text;
+    c.alignment = TextAnchor::MiddleCenter;
+    return c;
+}
+
 }  // namespace
 
 Vec2 GuiMatrix::apply(Vec2 p) const {
@@ -80,17 +87,16 @@ void GUI::Box(const Rect& rect, const std::string& text) {
     GuiSystem* gui = recorder();
     if (!gui)
         return;
-    DrawCommand c = command(DrawCommand::Kind::Box, rect);
-    c.text = text;
-    c.alignment = TextAnchor::MiddleCenter;
-    gui->record(std::move(c));
+    gui->record(boxCommand(rect, text));
 }
 
 bool GUI::Button(const Rect& rect, const std::string& text) {
     GuiSystem* gui = recorder();
     if (!gui)
         return false;
-    Box(rect, text);
+    DrawCommand c = boxCommand(rect, text);
+    c.role = DrawCommand::Role::Button;
+    gui->record(std::move(c));
     const InputState& input = Engine::current().input();
     if (!input.pointerDown)
         return false;

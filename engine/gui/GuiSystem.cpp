@@ -7,6 +7,7 @@
 #include "engine/gui/ScreenText.h"
 #include "engine/gui/ScreenTexture.h"
 #include "engine/gui/UIButton.h"
+#include "engine/gui/UICanvas.h"
 #include "engine/gui/UIWidget.h"
 
 namespace engine {
@@ -29,6 +30,10 @@ void addOnce(std::vector<T*>& items, T* item) {
 template <class T>
 void removeFrom(std::vector<T*>& items, T* item) {
     std::erase(items, item);
+}
+
+GuiSystem::Drawer drawerOf(const Component* component) {
+    return {component, "", DrawCommand::Role::Plain};
 }
 
 Color times(const Color& a, const Color& b) {
@@ -75,17 +80,55 @@ void GuiSystem::guiBegin() {
     commands_.clear();
     recording_ = true;
     resetState();
-    for (ScreenTexture* t : inCreationOrder(textures_))
+    for (ScreenTexture* t : inCreationOrder(textures_)) {
+        drawer_ = drawerOf(t);
         t->draw();
-    for (ScreenText* t : inCreationOrder(texts_))
+    }
+    for (ScreenText* t : inCreationOrder(texts_)) {
+        drawer_ = drawerOf(t);
         t->draw();
-    for (UIWidget* w : inCreationOrder(widgets_))
+    }
+    for (UIWidget* w : inCreationOrder(widgets_)) {
+        drawer_ = drawerOf(w);
         w->draw();
+    }
+    drawer_ = drawerOf(nullptr);
     resetState();
+}
+
+void GuiSystem::beforeOnGUI(Component& component) {
+    resetState();
+    drawer_ = drawerOf(&component);
+}
+
+CanvasLayout GuiSystem::layout() const {
+    const Engine& engine = Engine::current();
+    Vec2 screen{static_cast<float>(engine.screenWidth()),
+                static_cast<float>(engine.screenHeight())};
+    const UICanvas* canvas = canvas_.get();
+    return canvas && canvas->isActiveAndEnabled() ? canvas->layoutFor(screen)
+                                                  : CanvasLayout::identity(screen);
+}
+
+void GuiSystem::setCanvas(UICanvas* canvas) {
+    canvas_ = canvas;
+}
+
+void GuiSystem::clearCanvas(UICanvas* canvas) {
+    if (canvas_.get() == canvas)
+        canvas_ = nullptr;
 }
 
 void GuiSystem::record(DrawCommand command) {
     command.color = times(color_, command.color);
+    if (command.role == DrawCommand::Role::Plain && command.kind != DrawCommand::Kind::Text)
+        command.role = drawer_.role;
+    if (const Component* c = drawer_.component) {
+        command.object = c->gameObject().path();
+        command.component = c->typeName();
+    } else {
+        command.component = drawer_.service;
+    }
     command.angle = matrix_.angle;
     command.pivot = matrix_.pivot;
     if (matrix_.offset != Vec2(0)) {

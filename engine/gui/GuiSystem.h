@@ -1,9 +1,11 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
+#include "engine/gui/CanvasLayout.h"
 #include "engine/gui/DrawCommand.h"
 #include "engine/gui/GUI.h"
 
@@ -13,6 +15,7 @@ class ScreenTexture;
 class ScreenText;
 class UIWidget;
 class UIButton;
+class UICanvas;
 
 /// The overlay service: records the frame's draw commands (screen textures and texts, UI
 /// widgets, then every OnGUI, then the services' overlays), routes the primary pointer to UI
@@ -23,8 +26,26 @@ class GuiSystem : public EngineSystem {
     void frameStart() override;
     /// Clears the list, draws the screen elements and widgets, opens the overlay pass.
     void guiBegin() override;
-    /// Each OnGUI starts with a white overlay and no rotation.
-    void beforeOnGUI() override { resetState(); }
+    /// Each OnGUI starts with a white overlay and no rotation; its drawings are the
+    /// component's.
+    void beforeOnGUI(Component& component) override;
+
+    /// Who draws the next commands: a component, or an engine service by name, and the role
+    /// the pictures and boxes take that name none themselves.
+    struct Drawer {
+        const Component* component = nullptr;
+        std::string service;
+        DrawCommand::Role role = DrawCommand::Role::Plain;
+    };
+    const Drawer& drawer() const { return drawer_; }
+    void setDrawer(Drawer drawer) { drawer_ = std::move(drawer); }
+
+    /// The reference canvas of the UI widgets (the last UICanvas enabled), fitted to the
+    /// screen; screen pixels when there is none.
+    CanvasLayout layout() const;
+    void setCanvas(UICanvas* canvas);
+    /// Forgets the canvas if it is this one.
+    void clearCanvas(UICanvas* canvas);
 
     /// The current engine's overlay service, or null when none is installed.
     static GuiSystem* current();
@@ -33,7 +54,7 @@ class GuiSystem : public EngineSystem {
     const std::vector<DrawCommand>& commands() const { return commands_; }
     /// True between guiBegin and the next frame's start (GUI calls are taken).
     bool recording() const { return recording_; }
-    /// Appends a command with the current colour and matrix applied.
+    /// Appends a command with the current colour, matrix and drawer applied.
     void record(DrawCommand command);
     /// Overlay colour and matrix of the GUI facade.
     Color color() const { return color_; }
@@ -65,6 +86,8 @@ class GuiSystem : public EngineSystem {
     std::vector<ScreenText*> texts_;
     std::vector<UIWidget*> widgets_;
     Ref<UIButton> hovered_;
+    Ref<UICanvas> canvas_;
+    Drawer drawer_;
     Color color_;
     GuiMatrix matrix_;
     bool recording_ = false;

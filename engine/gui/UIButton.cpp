@@ -17,12 +17,13 @@ bool UIButton::pressable() const {
 
 void UIButton::draw() const {
     drawPicture(overlayRect(), image, interactable ? color : Color{0.5f, 0.5f, 0.5f, color.a}, 1,
-                text);
+                text, screenFontSize(fontSize), DrawCommand::Role::Button);
 }
 
 void UIButton::Reflect(TypeBuilder<UIButton>& t) {
     t.base<UIWidget>()
         .field("text", &UIButton::text)
+        .field("fontSize", &UIButton::fontSize)
         .field("image", &UIButton::image)
         .field("interactable", &UIButton::interactable)
         .field("onClick", &UIButton::onClick)

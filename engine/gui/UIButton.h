@@ -15,6 +15,8 @@ class UIButton : public UIWidget {
   public:
     /// Caption.
     std::string text;
+    /// Caption size in pixels.
+    int fontSize = 14;
     /// Picture (empty: a box).
     Texture image;
     /// False: shown but not pressable.

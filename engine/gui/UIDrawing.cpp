@@ -6,7 +6,7 @@
 namespace engine {
 
 void drawPicture(const Rect& overlayRect, const Texture& picture, const Color& color, float fill,
-                 const std::string& caption) {
+                 const std::string& caption, int captionSize, DrawCommand::Role role) {
     GuiSystem* gui = GuiSystem::current();
     if (!gui)
         return;
@@ -16,8 +16,9 @@ void drawPicture(const Rect& overlayRect, const Texture& picture, const Color& c
     c.texture = picture;
     c.color = color;
     c.fill = fill;
+    c.role = role;
     gui->record(c);
-    drawText(overlayRect, caption, GUI::kDefaultFontSize, TextAnchor::MiddleCenter, Color{});
+    drawText(overlayRect, caption, captionSize, TextAnchor::MiddleCenter, Color{});
 }
 
 void drawText(const Rect& overlayRect, const std::string& text, int fontSize, TextAnchor alignment,

@@ -18,10 +18,11 @@ float UISlider::normalizedValue() const {
 
 void UISlider::draw() const {
     Rect area = overlayRect();
-    drawPicture(area, background, Color{0.2f, 0.2f, 0.2f, 0.6f});
+    drawPicture(area, background, Color{0.2f, 0.2f, 0.2f, 0.6f}, 1, "", 0,
+                DrawCommand::Role::Slider);
     Rect filled = area;
     filled.width *= normalizedValue();
-    drawPicture(filled, fill, color);
+    drawPicture(filled, fill, color, 1, "", 0, DrawCommand::Role::Slider);
 }
 
 void UISlider::Reflect(TypeBuilder<UISlider>& t) {

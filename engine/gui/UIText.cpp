@@ -5,7 +5,7 @@
 namespace engine {
 
 void UIText::draw() const {
-    drawText(overlayRect(), text, fontSize, alignment, color);
+    drawText(overlayRect(), text, screenFontSize(fontSize), alignment, color);
 }
 
 void UIText::Reflect(TypeBuilder<UIText>& t) {

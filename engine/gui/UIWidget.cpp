@@ -18,7 +18,14 @@ void UIWidget::OnDisable() {
 
 Rect UIWidget::screenRect() const {
     Vec3 at = transform().position();
-    return {rect.x + at.x, rect.y + at.y, rect.width, rect.height};
+    Rect laid{rect.x + at.x, rect.y + at.y, rect.width, rect.height};
+    GuiSystem* gui = GuiSystem::current();
+    return gui ? gui->layout().place(laid, anchorMin, anchorMax) : laid;
+}
+
+int UIWidget::screenFontSize(int size) const {
+    GuiSystem* gui = GuiSystem::current();
+    return gui ? gui->layout().fontSize(size) : size;
 }
 
 Rect UIWidget::overlayRect() const {
@@ -28,7 +35,10 @@ Rect UIWidget::overlayRect() const {
 }
 
 void UIWidget::Reflect(TypeBuilder<UIWidget>& t) {
-    t.field("rect", &UIWidget::rect).field("color", &UIWidget::color);
+    t.field("rect", &UIWidget::rect)
+        .field("anchorMin", &UIWidget::anchorMin)
+        .field("anchorMax", &UIWidget::anchorMax)
+        .field("color", &UIWidget::color);
 }
 
 }  // namespace engine

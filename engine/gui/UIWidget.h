@@ -6,14 +6,19 @@
 
 namespace engine {
 
-/// Base of the UI widgets: a rectangle in screen pixels (origin bottom-left) laid out on the
-/// widget's object: its screen rectangle is rect shifted by the world x and y of the object's
-/// position, so a panel moved by its spring moves its widgets. Drawn and hit-tested while
-/// active and enabled, in creation order (later ones on top).
+/// Base of the UI widgets: a rectangle (origin bottom-left) laid out on the widget's object:
+/// rect shifted by the world x and y of the object's position, so a panel moved by its spring
+/// moves its widgets. With a UICanvas in the scene that rectangle is in canvas pixels and comes
+/// to the screen pinned to the anchors (CanvasLayout); without one it is screen pixels. Drawn
+/// and hit-tested while active and enabled, in creation order (later ones on top).
 class UIWidget : public Component {
   public:
     /// Rectangle in pixels relative to the object's world position (x, y).
     Rect rect{0, 0, 160, 30};
+    /// Screen points the lower-left and upper-right corners keep their distance to, in
+    /// fractions of the screen (0, 0 lower-left; 1, 1 upper-right); the centre by default.
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
     /// Tint.
     Color color;
 
@@ -24,6 +29,8 @@ class UIWidget : public Component {
     Rect screenRect() const;
     /// The rectangle in overlay pixels, origin top-left.
     Rect overlayRect() const;
+    /// A text size of the layout on screen.
+    int screenFontSize(int size) const;
     /// Records this widget's drawing (called by the overlay service).
     virtual void draw() const = 0;
 

@@ -8,6 +8,7 @@
 #include "engine/gui/ScreenText.h"
 #include "engine/gui/ScreenTexture.h"
 #include "engine/gui/UIButton.h"
+#include "engine/gui/UICanvas.h"
 #include "engine/gui/UIImage.h"
 #include "engine/gui/UISlider.h"
 #include "engine/gui/UIText.h"
@@ -32,6 +33,7 @@ void registerGuiTypes() {
     r.add<UIImage>("UIImage");
     r.add<UISlider>("UISlider");
     r.add<UIButton>("UIButton");
+    r.add<UICanvas>("UICanvas");
 }
 
 void installGui(Engine& engine) {

@@ -45,6 +45,7 @@ void PlatformSystem::guiEnd() {
         return;
     // A square turning once a second in real time at the screen centre.
     gui->resetState();
+    gui->setDrawer({nullptr, "PlatformSystem", DrawCommand::Role::Plain});
     Vec2 center{static_cast<float>(Engine::current().screenWidth()) / 2,
                 static_cast<float>(Engine::current().screenHeight()) / 2};
     float turn = static_cast<float>(std::fmod(Engine::current().clock().realTime, 1.0)) * 360;

@@ -5,7 +5,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/gui/CanvasLayout.h"
 #include "engine/gui/GUI.h"
+#include "engine/gui/GuiSystem.h"
 
 namespace engine {
 namespace {
@@ -15,17 +17,20 @@ constexpr const char* kLabels[TouchController::kZoneCount] = {"FWD", "BACK", "GU
 }  // namespace
 
 Rect TouchController::zoneRect(int index, int screenWidth, int screenHeight) {
-    // Square zones sized by the shorter screen side: two stacked on the left (backward below
-    // forward), three stacked on the right (gun, missile, guided missile from the bottom).
-    float side = 0.2f * static_cast<float>(std::min(screenWidth, screenHeight));
-    float margin = 0.25f * side;
-    float step = 1.15f * side;
+    // Laid out on a 1280 x 720 canvas fitted to the screen: square zones, two stacked in the
+    // lower-left corner (backward below forward), three stacked in the lower-right corner (gun,
+    // missile, guided missile from the bottom), each group pinned to its corner.
+    CanvasLayout layout =
+        CanvasLayout::fit({kReferenceWidth, kReferenceHeight},
+                          {static_cast<float>(screenWidth), static_cast<float>(screenHeight)});
+    constexpr float side = 144, margin = 36, step = 1.15f * side;
     if (index == kForward || index == kBackward) {
         float row = index == kBackward ? 0.0f : 1.0f;
-        return {margin, margin + row * step, side, side};
+        return layout.place({margin, margin + row * step, side, side}, {0, 0}, {0, 0});
     }
     float row = static_cast<float>(index - kGun);
-    return {static_cast<float>(screenWidth) - margin - side, margin + row * step, side, side};
+    return layout.place({kReferenceWidth - margin - side, margin + row * step, side, side}, {1, 0},
+                        {1, 0});
 }
 
 Vec2 TouchController::zoneCenter(int index, int screenWidth, int screenHeight) {
@@ -88,6 +93,12 @@ void TouchController::DrawControls() {
         return;
     float screenHeight = static_cast<float>(Engine::current().screenHeight());
     Color before = GUI::color();
+    GuiSystem* gui = GuiSystem::current();
+    GuiSystem::Drawer drawer;
+    if (gui) {
+        drawer = gui->drawer();
+        gui->setDrawer({this, "", DrawCommand::Role::Zone});
+    }
     for (const TouchZone& zone : zones_) {
         Rect r{zone.rect.x, screenHeight - zone.rect.y - zone.rect.height, zone.rect.width,
                zone.rect.height};
@@ -99,6 +110,8 @@ void TouchController::DrawControls() {
             GUI::Box(r, zone.label);
     }
     GUI::setColor(before);
+    if (gui)
+        gui->setDrawer(drawer);
 }
 
 TouchZone* TouchController::GetZone(int index) {

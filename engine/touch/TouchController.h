@@ -28,6 +28,10 @@ class TouchController : public Component {
     static constexpr int kGun = 2;
     static constexpr int kMissile = 3;
     static constexpr int kGuidedMissile = 4;
+    /// Size of the canvas the zones are laid out on (fitted to the screen, pinned to the lower
+    /// corners).
+    static constexpr float kReferenceWidth = 1280;
+    static constexpr float kReferenceHeight = 720;
 
     /// Zone pictures by index (a missing one draws a labelled box).
     std::vector<Texture> zoneTextures;

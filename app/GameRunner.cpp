@@ -5,7 +5,6 @@
 #include <iostream>
 
 #include "app/Autopilot.h"
-#include "app/DataRoot.h"
 #include "app/FrontendAutomation.h"
 #include "app/GameplayAutomation.h"
 #include "app/OverlaySection.h"
@@ -55,10 +54,6 @@ GameRunner::~GameRunner() {
 }
 
 int GameRunner::run() {
-    if (options_.dataRoot.empty()) {
-        std::cerr << "rotorfall: " << missingDataMessage() << "\n";
-        return 1;
-    }
     if (options_.checkData)
         return checkData();
     Script script;
@@ -76,11 +71,6 @@ int GameRunner::run() {
     if (scripted) {
         status = script.run(*this);
     } else {
-        // A headless run without a frame count goes on until the game quits or the user stops it.
-        if (!windowed_ && !options_.frames)
-            std::cerr
-                << "rotorfall: running headless with no end; press Ctrl+C to stop it (--frames N "
-                   "or --script FILE end a run by themselves)\n";
         while (frame()) {
         }
     }

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/Autopilot.h"
+#include "app/DataRoot.h"
 #include "app/FrontendAutomation.h"
 #include "app/GameplayAutomation.h"
 #include "app/OverlaySection.h"
@@ -54,6 +55,10 @@ GameRunner::~GameRunner() {
 }
 
 int GameRunner::run() {
+    if (options_.dataRoot.empty()) {
+        std::cerr << "rotorfall: " << missingDataMessage() << "\n";
+        return 1;
+    }
     if (options_.checkData)
         return checkData();
     Script script;

@@ -19,7 +19,7 @@ struct RunOptions {
     std::string dataDir;
     /// Keeps the settings in memory only (tests).
     bool memoryStore = false;
-    /// Where scenes/ and templates/ are read from.
+    /// Where scenes/ and templates/ are read from; empty: the game's own data folder.
     std::string dataRoot;
     /// Seed of the random generator; unset: 1 headless, time-based otherwise.
     std::optional<std::uint64_t> seed;
@@ -43,7 +43,8 @@ struct RunOptions {
     bool verbose = false;
 };
 
-/// The game's own data folder (scenes/, templates/).
+/// The game's own data folder (scenes/, templates/): the first of the folders of
+/// defaultDataRootCandidates() that holds the game's data, or "" when none does.
 std::string defaultDataRoot();
 
 }  // namespace app

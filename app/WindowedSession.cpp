@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/GameRunner.h"
+#include "app/Version.h"
 #include "engine/platform/sdl/WindowedHost.h"
 
 namespace app {
@@ -40,6 +41,7 @@ WindowedSession::~WindowedSession() = default;
 bool WindowedSession::open(std::string& error) {
     const RunOptions& options = runner_.options();
     engine::WindowOptions window;
+    window.title = std::string("Rotorfall ") + gameVersion();
     window.width = options.width;
     window.height = options.height;
     if (!host_->open(window, error))

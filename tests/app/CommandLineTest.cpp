@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/Version.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,13 @@ TEST(CommandLine, HelpEndsWithStatusZero) {
     Parsed p = parse({"--help"});
     EXPECT_EQ(p.status, 0);
     EXPECT_NE(p.out.find("--check-data"), std::string::npos);
+}
+
+TEST(CommandLine, VersionPrintsTheGameVersionAndEndsWithStatusZero) {
+    Parsed p = parse({"--version"});
+    EXPECT_EQ(p.status, 0);
+    EXPECT_EQ(p.out, std::string("rotorfall ") + app::gameVersion() + "\n");
+    EXPECT_EQ(parse({"--help"}).out.find(std::string("Rotorfall ") + app::gameVersion()), 0u);
 }
 
 struct BadLine {

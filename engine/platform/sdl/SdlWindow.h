@@ -9,7 +9,7 @@ namespace engine {
 
 /// How the game window opens.
 struct WindowOptions {
-    /// Title bar text.
+    /// Title bar text (also heads the F1 help).
     std::string title = "Rotorfall";
     /// Size in screen points (the drawable may hold more pixels on a high-DPI display).
     int width = 1280;

@@ -47,6 +47,7 @@ WindowedHost::~WindowedHost() {
 bool WindowedHost::open(const WindowOptions& options, std::string& error) {
     if (!window_.open(options, error))
         return false;
+    help_ = options.title + "\n\n" + SdlInput::helpText();
     const auto dialect =
         options.openGlEs ? gl::ShaderDialect::Es300 : gl::ShaderDialect::Desktop330;
     scene_ = std::make_unique<gl::GlSceneRenderer>();
@@ -136,8 +137,7 @@ void WindowedHost::draw(Engine& engine) {
     scene_->draw(engine.world(), width, height, float(engine.clock().realTime));
     static const std::vector<DrawCommand> none;
     const GuiSystem* gui = engine.system<GuiSystem>();
-    overlay_->draw(gui ? gui->commands() : none, width, height,
-                   showHelp_ ? SdlInput::helpText() : "");
+    overlay_->draw(gui ? gui->commands() : none, width, height, showHelp_ ? help_ : std::string());
 }
 
 void WindowedHost::present(Engine& engine) {

@@ -67,6 +67,8 @@ class WindowedHost {
     std::uint64_t lastFrame_ = 0;
     float frameTime_ = 0;
     bool showHelp_ = false;
+    // The F1 panel: the window title (name and version) above the controls.
+    std::string help_;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "engine/render/gl/FontFiles.h"
 #include "engine/render/gl/OverlayGeometry.h"
 
 namespace engine::gl {
@@ -14,14 +15,6 @@ namespace {
 
 // Size the font atlas is rendered at: big enough that scaled-down texts stay sharp.
 constexpr float kAtlasFontSize = 40;
-
-// Scalable fonts tried in order; without one ImGui's built-in font is used.
-const char* const kFontFiles[] = {
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-    "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf",
-    "/usr/share/fonts/truetype/freefont/FreeSansBold.ttf",
-};
 
 ImU32 packed(const Color& c) {
     return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a));
@@ -61,14 +54,12 @@ bool GlOverlay::init(SDL_Window* window, void* glContext, ShaderDialect dialect,
     io.IniFilename = nullptr;  // no imgui.ini next to the game
     io.LogFilename = nullptr;
     io.FontGlobalScale = 18.0f / kAtlasFontSize;  // the help panel; game texts set their size
-    for (const char* file : kFontFiles) {
-        std::error_code ec;
-        if (std::filesystem::exists(file, ec)) {
-            font_ = io.Fonts->AddFontFromFileTTF(file, kAtlasFontSize);
-            if (font_) {
-                fontName_ = std::filesystem::path(file).stem().string();
-                break;
-            }
+    // The installed fonts fontconfig picks; without one ImGui's built-in font is used.
+    for (const std::string& file : overlayFontFiles()) {
+        font_ = io.Fonts->AddFontFromFileTTF(file.c_str(), kAtlasFontSize);
+        if (font_) {
+            fontName_ = std::filesystem::path(file).stem().string();
+            break;
         }
     }
     if (!font_) {

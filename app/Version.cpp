@@ -1,0 +1,9 @@
+#include "app/Version.h"
+
+namespace app {
+
+const char* gameVersion() {
+    return RF_VERSION;
+}
+
+}  // namespace app

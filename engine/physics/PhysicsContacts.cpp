@@ -17,10 +17,6 @@ namespace {
 // Bullet keeps any contact point for it.
 constexpr float kTouchDistance = 0.01f;
 
-std::uint64_t pairKey(std::uint64_t a, std::uint64_t b) {
-    return (std::min(a, b) << 32) | std::max(a, b);
-}
-
 // One side of a contact that began: who hears of it and what they are told.
 struct ContactEvent {
     Ref<GameObject> bodyObject;      // the side's body object (may be empty)
@@ -80,7 +76,8 @@ ColliderRecord* PhysicsWorldImpl::colliderAt(const btCollisionObject* object, in
 }
 
 void PhysicsWorldImpl::collectContacts() {
-    contacts.clear();
+    // Contacts found by the sweep come first: their points are where the bodies stand now.
+    contacts = swept;
     int manifolds = dispatcher->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* m = dispatcher->getManifoldByIndexInternal(i);

@@ -33,50 +33,6 @@ RaycastHit hitOf(ColliderRecord& r, const Vec3& point, const Vec3& normal, float
     return hit;
 }
 
-// Collects hits of the layer mask, leaving out colliders the ray starts in.
-struct RayCollector : btCollisionWorld::RayResultCallback {
-    RayCollector(const PhysicsWorldImpl& world, const btVector3& from, const btVector3& to,
-                 std::uint32_t mask, bool all)
-        : world(world), from(from), to(to), mask(mask), all(all) {}
-
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
-                             bool normalInWorld) override {
-        int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-        ColliderRecord* r = world.colliderAt(result.m_collisionObject, child);
-        if (!r || !inMask(*r, mask) || startsInside(*r))
-            return m_closestHitFraction;
-        btVector3 normal = normalInWorld
-                               ? result.m_hitNormalLocal
-                               : result.m_collisionObject->getWorldTransform().getBasis() *
-                                     result.m_hitNormalLocal;
-        float fraction = result.m_hitFraction;
-        Vec3 point = fromBullet(from.lerp(to, fraction));
-        RaycastHit hit =
-            hitOf(*r, point, math::normalized(fromBullet(normal)), fraction * (to - from).length());
-        auto same = std::find_if(hits.begin(), hits.end(),
-                                 [&](const RaycastHit& h) { return h.collider == hit.collider; });
-        if (same == hits.end())
-            hits.push_back(hit);
-        else if (hit.distance < same->distance)
-            *same = hit;
-        m_collisionObject = result.m_collisionObject;
-        if (all)
-            return m_closestHitFraction;
-        m_closestHitFraction = fraction;
-        return fraction;
-    }
-
-    bool startsInside(const ColliderRecord& r) const {
-        return shapeContains(*r.shape, world.shapeTransform(r).invXform(from));
-    }
-
-    const PhysicsWorldImpl& world;
-    btVector3 from, to;
-    std::uint32_t mask;
-    bool all;
-    std::vector<RaycastHit> hits;
-};
-
 // Collects every collider touching a probe object.
 struct OverlapCollector : btCollisionWorld::ContactResultCallback {
     OverlapCollector(const PhysicsWorldImpl& world, const btCollisionObject& probe,
@@ -110,16 +66,29 @@ bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float maxD
     impl_->flush();
     float length = std::min(maxDistance, kLongestRay);
     btVector3 from = toBullet(origin), to = toBullet(origin + dir * length);
-    RayCollector collector(*impl_, from, to, layerMask, all != nullptr);
-    impl_->world->rayTest(from, to, collector);
-    if (collector.hits.empty())
+    std::vector<RaycastHit> hits;
+    for (const SegmentHit& h : impl_->castSegment(from, to, btBroadphaseProxy::DefaultFilter,
+                                                  btBroadphaseProxy::AllFilter)) {
+        if (!inMask(*h.record, layerMask))
+            continue;
+        RaycastHit found =
+            hitOf(*h.record, fromBullet(from.lerp(to, h.fraction)), h.normal, h.fraction * length);
+        // A collider met more than once (a mesh's triangles) counts at its nearest point.
+        auto same = std::find_if(hits.begin(), hits.end(),
+                                 [&](const RaycastHit& x) { return x.collider == found.collider; });
+        if (same == hits.end())
+            hits.push_back(found);
+        else if (found.distance < same->distance)
+            *same = found;
+    }
+    if (hits.empty())
         return false;
-    std::sort(collector.hits.begin(), collector.hits.end(),
+    std::sort(hits.begin(), hits.end(),
               [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
     if (hit)
-        *hit = collector.hits.front();
+        *hit = hits.front();
     if (all)
-        *all = std::move(collector.hits);
+        *all = std::move(hits);
     return true;
 }
 

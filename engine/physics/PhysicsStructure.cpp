@@ -66,7 +66,7 @@ BodyRecord::~BodyRecord() = default;
 
 PhysicsWorldImpl::PhysicsWorldImpl()
     : configuration(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher(std::make_unique<btCollisionDispatcher>(configuration.get())),
+      dispatcher(makeDispatcher(*this, *configuration)),
       broadphase(std::make_unique<btDbvtBroadphase>()),
       solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world(std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(),

@@ -1,6 +1,6 @@
 #include <btBulletDynamicsCommon.h>
 
-#include <algorithm>
+#include <optional>
 
 #include "engine/physics/PhysicsWorldImpl.h"
 
@@ -9,45 +9,35 @@ namespace {
 
 // A body moving more than this share of its bounding radius in one step is swept.
 constexpr float kSweepShare = 0.5f;
-// A stopped body is left this share of its radius inside what it met, so the next step's
-// collision detection finds the contact.
-constexpr float kStopDepthShare = 0.5f;
 
-// The nearest solid collider on a fast body's path, leaving out its own colliders, colliders
-// set to ignore it, triggers, and colliders the path starts in.
-struct PathCollector : btCollisionWorld::ClosestRayResultCallback {
-    PathCollector(const PhysicsWorldImpl& world, const BodyRecord& body, const btVector3& from,
-                  const btVector3& to)
-        : ClosestRayResultCallback(from, to), world(world), body(body) {
-        const btBroadphaseProxy* proxy = body.rb->getBroadphaseHandle();
-        m_collisionFilterGroup = proxy->m_collisionFilterGroup;
-        m_collisionFilterMask = proxy->m_collisionFilterMask;
+// The part of a body nearest to a point: the side of the contact the body reports.
+ColliderRecord* partNearest(const PhysicsWorldImpl& world, const BodyRecord& body,
+                            const btVector3& point) {
+    ColliderRecord* best = body.parts.front();
+    btScalar bestDistance = BT_LARGE_FLOAT;
+    for (ColliderRecord* part : body.parts) {
+        btScalar d = (world.shapeTransform(*part).getOrigin() - point).length2();
+        if (d < bestDistance) {
+            best = part;
+            bestDistance = d;
+        }
     }
-
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
-                             bool normalInWorld) override {
-        const btCollisionObject* object = result.m_collisionObject;
-        if (object == body.rb.get() || !object->hasContactResponse())
-            return m_closestHitFraction;
-        int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
-        const ColliderRecord* r = world.colliderAt(object, child);
-        if (!r || r->owner == &body || ignoredByBody(*r) ||
-            shapeContains(*r->shape, world.shapeTransform(*r).invXform(m_rayFromWorld)))
-            return m_closestHitFraction;
-        return ClosestRayResultCallback::addSingleResult(result, normalInWorld);
-    }
-
-    bool ignoredByBody(const ColliderRecord& r) const {
-        return std::any_of(body.parts.begin(), body.parts.end(), [&](const ColliderRecord* part) {
-            return world.ignoring(part->id, r.id);
-        });
-    }
-
-    const PhysicsWorldImpl& world;
-    const BodyRecord& body;
-};
+    return best;
+}
 
 }  // namespace
+
+bool PhysicsWorldImpl::stopsBody(const BodyRecord& body, const ColliderRecord& other) const {
+    const btCollisionObject* object = objectOf(other);
+    if (other.owner == &body || !object || !object->hasContactResponse() ||
+        passesThrough(body, other))
+        return false;
+    for (const ColliderRecord* part : body.parts) {
+        if (ignoring(part->id, other.id))
+            return false;
+    }
+    return true;
+}
 
 void PhysicsWorldImpl::noteFastBodies(float step) {
     sweeps.clear();
@@ -62,23 +52,37 @@ void PhysicsWorldImpl::noteFastBodies(float step) {
 }
 
 void PhysicsWorldImpl::stopFastBodiesAtWhatTheyMet() {
+    swept.clear();
     for (const Sweep& s : sweeps) {
-        btRigidBody& rb = *s.body->rb;
+        BodyRecord& body = *s.body;
+        btRigidBody& rb = *body.rb;
         btVector3 from = toBullet(s.from), to = rb.getWorldTransform().getOrigin();
-        if ((to - from).length2() <= 0)
+        const btBroadphaseProxy* proxy = rb.getBroadphaseHandle();
+        std::optional<SegmentHit> met;
+        for (const SegmentHit& hit :
+             castSegment(from, to, proxy->m_collisionFilterGroup, proxy->m_collisionFilterMask)) {
+            if ((!met || hit.fraction < met->fraction) && stopsBody(body, *hit.record))
+                met = hit;
+        }
+        if (!met)
             continue;
-        PathCollector path(*this, *s.body, from, to);
-        world->rayTest(from, to, path);
-        if (!path.hasHit())
-            continue;
-        btVector3 direction = (to - from).normalized();
-        btScalar back =
-            std::min(s.body->radius * kStopDepthShare, (path.m_hitPointWorld - from).length());
+        // The body stands where its path met the surface and no longer moves into it; the
+        // contact is reported from this step, at that point.
+        btVector3 point = from.lerp(to, met->fraction);
         btTransform pose = rb.getWorldTransform();
-        pose.setOrigin(path.m_hitPointWorld - direction * back);
+        pose.setOrigin(point);
         rb.setWorldTransform(pose);
         rb.setInterpolationWorldTransform(pose);
         world->updateSingleAabb(&rb);
+        btVector3 normal = toBullet(met->normal);
+        btVector3 otherVelocity =
+            met->record->owner ? met->record->owner->rb->getLinearVelocity() : btVector3(0, 0, 0);
+        btScalar inward = (rb.getLinearVelocity() - otherVelocity).dot(normal);
+        if (inward < 0)
+            rb.setLinearVelocity(rb.getLinearVelocity() - normal * inward);
+        ColliderRecord* part = partNearest(*this, body, point);
+        swept.push_back({pairKey(part->id, met->record->id), part, met->record, fromBullet(point),
+                         met->normal});
     }
 }
 

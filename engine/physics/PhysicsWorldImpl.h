@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -103,6 +104,11 @@ struct BodyRecord {
     std::size_t index = 0;
 };
 
+/// Key of a pair of colliders: the two ids, lower first.
+inline std::uint64_t pairKey(std::uint64_t a, std::uint64_t b) {
+    return (std::min(a, b) << 32) | std::max(a, b);
+}
+
 /// One touching pair found after a step.
 struct ContactPair {
     std::uint64_t key = 0;  // the two collider ids, lower first
@@ -110,6 +116,13 @@ struct ContactPair {
     ColliderRecord* b = nullptr;
     Vec3 point{0};
     Vec3 normalOnB{0};  // points from b towards a
+};
+
+/// Where a segment enters one collider.
+struct SegmentHit {
+    ColliderRecord* record = nullptr;
+    float fraction = 0;  // along the segment, 0..1
+    Vec3 normal{0};      // surface normal at the entry, world space
 };
 
 /// Everything behind PhysicsWorld.
@@ -138,6 +151,7 @@ struct PhysicsWorldImpl {
         Vec3 from{0};
     };
     std::vector<Sweep> sweeps;
+    std::vector<ContactPair> swept;  // contacts of the bodies the sweep stopped in this step
     std::uint64_t nextId = 1;
     Vec3 appliedGravity{0, -9.81f, 0};
 
@@ -167,10 +181,19 @@ struct PhysicsWorldImpl {
     void writeBack();
 
     // Fast bodies (PhysicsSweep.cpp): the step's discrete collision detection would let a body
-    // moving far in one step pass through thin or small colliders; these find what it passed
-    // and stop it there.
+    // moving far in one step pass through thin or small colliders; these find the first one its
+    // path entered, stop it at that point and note the contact for this step's report.
     void noteFastBodies(float step);
     void stopFastBodiesAtWhatTheyMet();
+    /// True when a body's sweep stops at another collider: not its own, not a trigger, not
+    /// ignored by it and not one it passes through.
+    bool stopsBody(const BodyRecord& body, const ColliderRecord& other) const;
+
+    // Segments (PhysicsSegments.cpp): every collider a segment from `from` to `to` enters, for
+    // a collision filter group and mask, in no order. Boxes, spheres and capsules are met
+    // exactly at any size; other shapes by Bullet's own tests.
+    std::vector<SegmentHit> castSegment(const btVector3& from, const btVector3& to, int group,
+                                        int mask) const;
 
     // Contacts (PhysicsContacts.cpp).
     void collectContacts();
@@ -191,6 +214,12 @@ void shapePose(const ColliderRecord& record, Vec3& position, Quat& rotation);
 /// True when a point in the shape's own frame lies inside its solid volume (boxes, spheres,
 /// capsules; other shapes have no inside).
 bool shapeContains(const btCollisionShape& shape, const btVector3& localPoint);
+/// True when a body passes through another collider: its struck object (the collider's body's
+/// object, else its own) carries one of the body's pass-through tags (PhysicsPassThrough.cpp).
+bool passesThrough(const BodyRecord& body, const ColliderRecord& other);
+/// The simulation's collision dispatcher: pairs a body passes through get no contact response.
+std::unique_ptr<btCollisionDispatcher> makeDispatcher(
+    const PhysicsWorldImpl& world, btDefaultCollisionConfiguration& configuration);
 /// Object path for log lines.
 std::string describe(const Collider& collider);
 

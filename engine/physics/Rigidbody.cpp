@@ -2,6 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -56,6 +57,16 @@ bool Rigidbody::refuse(const Vec3& v, const char* what) const {
         return false;
     Log::error("Rigidbody on \"" + gameObject().path() + "\": refused a non-finite " + what);
     return true;
+}
+
+void Rigidbody::AddPassThroughTag(const std::string& tag) {
+    if (!PassesThrough(tag))
+        passThroughTags_.push_back(tag);
+}
+
+bool Rigidbody::PassesThrough(const std::string& tag) const {
+    return std::find(passThroughTags_.begin(), passThroughTags_.end(), tag) !=
+           passThroughTags_.end();
 }
 
 Vec3 Rigidbody::velocity() const {

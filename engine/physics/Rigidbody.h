@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -76,6 +78,13 @@ class Rigidbody : public Component {
     /// Turns the body (and its transform) to a world rotation.
     void MoveRotation(const Quat& rotation);
 
+    /// Lets the body pass through objects carrying this tag (the object of the other
+    /// collider's body, else the collider's own object): their contacts are still reported,
+    /// but they neither push nor stop the body.
+    void AddPassThroughTag(const std::string& tag);
+    /// True when the body passes through objects carrying this tag.
+    bool PassesThrough(const std::string& tag) const;
+
     /// Registers the fields for scene data.
     static void Reflect(TypeBuilder<Rigidbody>& t);
 
@@ -94,6 +103,7 @@ class Rigidbody : public Component {
     Vec3 pendingImpulse_{0};
     Vec3 pendingAngularImpulse_{0};
     bool sleepRequested_ = false;
+    std::vector<std::string> passThroughTags_;
 };
 
 }  // namespace engine

@@ -24,6 +24,11 @@ void Damage::Start() {
     timetemp = engine::Time::time();
     if (RandomTimeActive)
         TimeActive = engine::Random::Range(TimeActive / 2, TimeActive);
+    // The contacts the impact ignores must not stop or deflect the projectile either.
+    if (auto* body = GetComponent<engine::Rigidbody>()) {
+        body->AddPassThroughTag("Particle");
+        body->AddPassThroughTag(gameObject().tag());
+    }
     if (!Owner)
         return;
     auto* ownerCollider = Owner->GetComponent<engine::Collider>();

@@ -28,7 +28,8 @@ class Damage : public DamageBase {
     /// Draws the fuse time at start between half of TimeActive and TimeActive.
     bool RandomTimeActive = false;
 
-    /// Notes the start time, draws the fuse and keeps the projectile off its owner's collider.
+    /// Notes the start time, draws the fuse, keeps the projectile off its owner's collider and
+    /// lets it pass through the objects whose contacts it ignores.
     void Start() override;
     /// Enforces the 5 s limit and burns the fuse.
     void Update() override;

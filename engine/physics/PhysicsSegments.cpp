@@ -1,0 +1,197 @@
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "engine/physics/PhysicsWorldImpl.h"
+
+namespace engine {
+namespace {
+
+// Where a segment p + t d (t in 0..1, in a shape's own frame) enters the shape.
+struct ShapeEntry {
+    btScalar t = 0;
+    btVector3 normal;
+};
+
+// Bullet's general ray tests lose their way on shapes far larger than the ray (a sea box
+// millions of units wide is missed outright), so the plain solids are met in closed form.
+// A segment that starts inside a solid does not enter it.
+
+std::optional<ShapeEntry> segmentEntersBox(const btVector3& half, const btVector3& p,
+                                           const btVector3& d) {
+    btScalar enter = -std::numeric_limits<btScalar>::infinity();
+    btScalar leave = std::numeric_limits<btScalar>::infinity();
+    btVector3 normal(0, 0, 0);
+    for (int i = 0; i < 3; ++i) {
+        if (d[i] == 0) {
+            if (std::abs(p[i]) > half[i])
+                return std::nullopt;
+            continue;
+        }
+        btScalar near = (-std::copysign(half[i], d[i]) - p[i]) / d[i];
+        btScalar far = (std::copysign(half[i], d[i]) - p[i]) / d[i];
+        if (near > enter) {
+            enter = near;
+            normal.setZero();
+            normal[i] = d[i] > 0 ? -1 : 1;
+        }
+        leave = std::min(leave, far);
+    }
+    if (!(enter >= 0) || enter > leave || enter > 1)
+        return std::nullopt;
+    return ShapeEntry{enter, normal};
+}
+
+std::optional<ShapeEntry> segmentEntersBall(const btVector3& centre, btScalar radius,
+                                            const btVector3& p, const btVector3& d) {
+    btVector3 offset = p - centre;
+    btScalar a = d.length2();
+    btScalar b = offset.dot(d);
+    btScalar c = offset.length2() - radius * radius;
+    if (c <= 0 || b >= 0 || a <= 0)
+        return std::nullopt;
+    btScalar disc = b * b - a * c;
+    if (disc < 0)
+        return std::nullopt;
+    btScalar t = (-b - std::sqrt(disc)) / a;
+    if (t > 1)
+        return std::nullopt;
+    return ShapeEntry{t, (offset + d * t) / radius};
+}
+
+std::optional<ShapeEntry> segmentEntersCapsule(const btCapsuleShape& capsule, const btVector3& p,
+                                               const btVector3& d) {
+    if (shapeContains(capsule, p))
+        return std::nullopt;
+    int axis = capsule.getUpAxis();
+    btScalar r = capsule.getRadius(), h = capsule.getHalfHeight();
+    btVector3 tip(0, 0, 0);
+    tip[axis] = h;
+    std::optional<ShapeEntry> best = segmentEntersBall(tip, r, p, d);
+    if (auto other = segmentEntersBall(-tip, r, p, d); other && (!best || other->t < best->t))
+        best = other;
+    // The side of the cylinder between the two caps.
+    btVector3 across = p, way = d;
+    across[axis] = 0;
+    way[axis] = 0;
+    btScalar a = way.length2(), b = across.dot(way), c = across.length2() - r * r;
+    if (a > 0 && c > 0 && b < 0 && b * b - a * c >= 0) {
+        btScalar t = (-b - std::sqrt(b * b - a * c)) / a;
+        if (t <= 1 && std::abs(p[axis] + d[axis] * t) <= h && (!best || t < best->t))
+            best = ShapeEntry{t, (across + way * t) / r};
+    }
+    return best;
+}
+
+std::optional<ShapeEntry> segmentEntersSolid(const btCollisionShape& shape, const btVector3& p,
+                                             const btVector3& d) {
+    switch (shape.getShapeType()) {
+        case BOX_SHAPE_PROXYTYPE:
+            return segmentEntersBox(
+                static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin(), p, d);
+        case SPHERE_SHAPE_PROXYTYPE:
+            return segmentEntersBall(btVector3(0, 0, 0),
+                                     static_cast<const btSphereShape&>(shape).getRadius(), p, d);
+        case CAPSULE_SHAPE_PROXYTYPE:
+            return segmentEntersCapsule(static_cast<const btCapsuleShape&>(shape), p, d);
+        default:
+            return std::nullopt;
+    }
+}
+
+bool isPlainSolid(const btCollisionShape& shape) {
+    int type = shape.getShapeType();
+    return type == BOX_SHAPE_PROXYTYPE || type == SPHERE_SHAPE_PROXYTYPE ||
+           type == CAPSULE_SHAPE_PROXYTYPE;
+}
+
+// Every hit of Bullet's own test of one shape.
+struct ShapeRayHits : btCollisionWorld::RayResultCallback {
+    explicit ShapeRayHits(const btMatrix3x3& basis) : basis(basis) {}
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result,
+                             bool normalInWorld) override {
+        btVector3 normal =
+            normalInWorld ? result.m_hitNormalLocal : basis * result.m_hitNormalLocal;
+        hits.push_back({result.m_hitFraction, normal});
+        return m_closestHitFraction;
+    }
+
+    btMatrix3x3 basis;
+    std::vector<ShapeEntry> hits;
+};
+
+// Walks the broadphase along the segment and tests each collider it passes.
+struct SegmentWalk : btBroadphaseRayCallback {
+    SegmentWalk(const PhysicsWorldImpl& world, const btVector3& from, const btVector3& to,
+                int group, int mask)
+        : world(world), from(from), to(to), group(group), mask(mask) {
+        btVector3 direction = (to - from).normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] =
+                direction[i] == 0 ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / direction[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = direction.dot(to - from);
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (!(proxy->m_collisionFilterGroup & mask) || !(group & proxy->m_collisionFilterMask))
+            return true;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        const btCollisionShape* shape = object->getCollisionShape();
+        if (shape->isCompound()) {
+            const auto& compound = static_cast<const btCompoundShape&>(*shape);
+            for (int i = 0; i < compound.getNumChildShapes(); ++i) {
+                test(*object, *compound.getChildShape(i),
+                     object->getWorldTransform() * compound.getChildTransform(i), i);
+            }
+        } else {
+            test(*object, *shape, object->getWorldTransform(), -1);
+        }
+        return true;
+    }
+
+    void test(btCollisionObject& object, const btCollisionShape& shape, const btTransform& pose,
+              int child) {
+        ColliderRecord* record = world.colliderAt(&object, child);
+        if (!record)
+            return;
+        if (isPlainSolid(shape)) {
+            btVector3 p = pose.invXform(from);
+            btVector3 d = pose.invXform(to) - p;
+            if (auto entry = segmentEntersSolid(shape, p, d))
+                hits.push_back({record, entry->t, fromBullet(pose.getBasis() * entry->normal)});
+            return;
+        }
+        ShapeRayHits found(pose.getBasis());
+        btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                        btTransform(btQuaternion::getIdentity(), to), &object,
+                                        &shape, pose, found);
+        for (const ShapeEntry& e : found.hits)
+            hits.push_back({record, e.t, fromBullet(e.normal)});
+    }
+
+    const PhysicsWorldImpl& world;
+    btVector3 from, to;
+    int group, mask;
+    std::vector<SegmentHit> hits;
+};
+
+}  // namespace
+
+std::vector<SegmentHit> PhysicsWorldImpl::castSegment(const btVector3& from, const btVector3& to,
+                                                      int group, int mask) const {
+    if ((to - from).length2() <= 0)
+        return {};
+    SegmentWalk walk(*this, from, to, group, mask);
+    broadphase->rayTest(from, to, walk);
+    for (SegmentHit& hit : walk.hits)
+        hit.normal = math::normalized(hit.normal);
+    return std::move(walk.hits);
+}
+
+}  // namespace engine

@@ -46,10 +46,13 @@ def circle(cx, cz, radius, y, count=6, phase=0):
 
 
 def sea_surface(color):
+    """The sea: its collider in world units, only the 10-unit render plane scaled up."""
+    plane = obj("Surface", tag="water", layer="Water", scale=(SEA_SIZE / 10, 1, SEA_SIZE / 10), comps=[
+        comp("MeshRenderer", mesh="Plane", material={"color": rgba(color)}),
+    ])
     return obj("water", tag="water", layer="Water", comps=[
         comp("BoxCollider", size=[SEA_SIZE, 2, SEA_SIZE], center=[0, -1, 0]),
-        comp("MeshRenderer", mesh="Plane", material={"color": rgba(color)}),
-    ], scale=(SEA_SIZE / 10, 1, SEA_SIZE / 10))
+    ], children=[plane])
 
 
 def city_blocks(rng, ground_units, routes):

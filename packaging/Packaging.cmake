@@ -34,7 +34,7 @@ set(CPACK_PACKAGE_NAME rotorfall)
 set(CPACK_PACKAGE_VENDOR "The Rotorfall developers")
 set(CPACK_PACKAGE_CONTACT "The Rotorfall developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "helicopter-gunship combat game")
-set(CPACK_PACKAGE_DESCRIPTION
+string(CONCAT CPACK_PACKAGE_DESCRIPTION
     "Fly an armed helicopter gunship over sea, desert, city, snow and dark-ocean maps through 30 "
     "missions and destroy warships, boats, trucks, soldiers, anti-aircraft guns, helicopters, "
     "jets and drones with a machine gun, unguided missiles and guided missiles.")

@@ -54,6 +54,8 @@ class WindowedHost {
     const gl::RenderStats& stats() const;
     /// The window.
     SdlWindow& window() { return window_; }
+    /// The text of the F1 panel: the window title (name and version) above the controls.
+    const std::string& helpText() const { return help_; }
 
   private:
     void draw(Engine& engine);
@@ -67,7 +69,6 @@ class WindowedHost {
     std::uint64_t lastFrame_ = 0;
     float frameTime_ = 0;
     bool showHelp_ = false;
-    // The F1 panel: the window title (name and version) above the controls.
     std::string help_;
 };
 

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-// A body moving more than this share of its bounding radius in one step is swept.
+// A body that moved more than this share of its bounding radius in one step is swept.
 constexpr float kSweepShare = 0.5f;
 
 // The part of a body nearest to a point: the side of the contact the body reports.
@@ -39,15 +39,11 @@ bool PhysicsWorldImpl::stopsBody(const BodyRecord& body, const ColliderRecord& o
     return true;
 }
 
-void PhysicsWorldImpl::noteFastBodies(float step) {
+void PhysicsWorldImpl::noteMovingBodies() {
     sweeps.clear();
     for (auto& b : bodies) {
-        const btRigidBody& rb = *b->rb;
-        if (!b->inWorld || b->parts.empty() || b->settings.kinematic || !rb.isActive())
-            continue;
-        float motion = rb.getLinearVelocity().length() * step;
-        if (motion > b->radius * kSweepShare)
-            sweeps.push_back({b.get(), fromBullet(rb.getWorldTransform().getOrigin())});
+        if (b->inWorld && !b->parts.empty() && !b->settings.kinematic && b->rb->isActive())
+            sweeps.push_back({b.get(), fromBullet(b->rb->getWorldTransform().getOrigin())});
     }
 }
 
@@ -57,6 +53,9 @@ void PhysicsWorldImpl::stopFastBodiesAtWhatTheyMet() {
         BodyRecord& body = *s.body;
         btRigidBody& rb = *body.rb;
         btVector3 from = toBullet(s.from), to = rb.getWorldTransform().getOrigin();
+        // Forces act within the step, so what counts is how far the body went in it.
+        if ((to - from).length() <= body.radius * kSweepShare)
+            continue;
         const btBroadphaseProxy* proxy = rb.getBroadphaseHandle();
         std::optional<SegmentHit> met;
         for (const SegmentHit& hit :

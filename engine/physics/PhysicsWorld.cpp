@@ -36,7 +36,7 @@ void PhysicsWorld::physicsStep(float step) {
         w.appliedGravity = Physics::gravity;
         w.world->setGravity(toBullet(w.appliedGravity));
     }
-    w.noteFastBodies(step);
+    w.noteMovingBodies();
     w.world->stepSimulation(step, 0, step);
     w.stopFastBodiesAtWhatTheyMet();
     w.writeBack();

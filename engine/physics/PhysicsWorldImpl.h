@@ -145,7 +145,7 @@ struct PhysicsWorldImpl {
     std::unordered_map<std::uint64_t, ColliderRecord*> byId;
     std::vector<ContactPair> contacts;
     std::vector<std::uint64_t> previousKeys;  // sorted pair keys touching after the last step
-    /// A fast body and where it stood before the step.
+    /// A moving body and where it stood before the step.
     struct Sweep {
         BodyRecord* body = nullptr;
         Vec3 from{0};
@@ -183,7 +183,7 @@ struct PhysicsWorldImpl {
     // Fast bodies (PhysicsSweep.cpp): the step's discrete collision detection would let a body
     // moving far in one step pass through thin or small colliders; these find the first one its
     // path entered, stop it at that point and note the contact for this step's report.
-    void noteFastBodies(float step);
+    void noteMovingBodies();
     void stopFastBodiesAtWhatTheyMet();
     /// True when a body's sweep stops at another collider: not its own, not a trigger, not
     /// ignored by it and not one it passes through.

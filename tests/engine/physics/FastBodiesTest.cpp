@@ -68,5 +68,20 @@ INSTANTIATE_TEST_SUITE_P(Targets, FastBodies,
                                            MovingTarget{"Crossing120", Vec3(-120, 0, 0)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Launchers push their shots with a force that acts within the step: the shot is still at rest
+// when the step begins and 48 units on when it ends.
+TEST_F(FastBodies, ShotLaunchedByAForceIsSweptInItsFirstStep) {
+    BoxCollider* wall = box("Wall", Vec3(0, 0, 30), Vec3(4, 4, 2));
+    Rigidbody* shot = ball("Shot", Vec3(0), 0.25f);
+    shot->useGravity = false;
+    shot->mass = 0.2f;
+    shot->AddForce(Vec3(0, 0, 2400 * 0.2f / 0.02f));
+    auto* log = shot->gameObject().AddComponent<ContactRecorder>();
+    steps(1);
+    ASSERT_EQ(log->contacts.size(), 1u);
+    EXPECT_EQ(log->contacts[0].collider.get(), wall);
+    EXPECT_NEAR(log->contacts[0].point.z, 29, 1e-3f);
+}
+
 }  // namespace
 }  // namespace engine

@@ -76,6 +76,11 @@ int GameRunner::run() {
     if (scripted) {
         status = script.run(*this);
     } else {
+        // A headless run without a frame count goes on until the game quits or the user stops it.
+        if (!windowed_ && !options_.frames)
+            std::cerr
+                << "rotorfall: running headless with no end; press Ctrl+C to stop it (--frames N "
+                   "or --script FILE end a run by themselves)\n";
         while (frame()) {
         }
     }

@@ -341,7 +341,11 @@ void AdManager::OnAdFailedEvent(const std::string& unit, const std::string&) {
 
 void AdManager::RewardedVideoCompleted(const std::string&) {
     StoreKeys::reward.set(1);
-    PlayerControl::_Instance->SaveMeNow();
+    // Only a continue on offer is granted: a video reported shown in flight, paused or outside a
+    // map (no gunship) changes nothing.
+    PlayerControl* gunship = PlayerControl::_Instance.get();
+    if (gunship && gunship->continueOffered())
+        gunship->SaveMeNow();
     RequestRewarded();
 }
 

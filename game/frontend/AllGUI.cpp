@@ -229,6 +229,8 @@ void AllGUI::pausesetup() {
     Time::setTimeScale(0);
 }
 
+// The exit dialog pauses the mission as the pause dialog does, so the back key closes it and
+// resumes play instead of stacking the pause dialog over it.
 void AllGUI::pauseMission(const char* dialogPath) {
     setSpringAnchor(dialogPath, kPanelOnScreen);
     setIndicatorEnabled(false);
@@ -236,11 +238,20 @@ void AllGUI::pauseMission(const char* dialogPath) {
     pauseAudioOn("Player");
     pauseAudioOn("Music Audio");
     setGuiAndControlEnabled(false);
+    requireComponent<AllGUI>("UI Root", "AllGUI").currentState = GameState::Pause;
+}
+
+// Undoes pauseMission's freeze: time runs, the crosshair, the gunship's sound and the music are
+// back.
+void AllGUI::resumeMission() {
+    Time::setTimeScale(1);
+    setIndicatorEnabled(true);
+    playAudioOn("Player");
+    playAudioOn("Music Audio");
 }
 
 void AllGUI::PressedPause() {
     pauseMission("UI Root/Camera/Pause");
-    requireComponent<AllGUI>("UI Root", "AllGUI").currentState = GameState::Pause;
 }
 
 void AllGUI::PressedExit1() {
@@ -248,10 +259,12 @@ void AllGUI::PressedExit1() {
 }
 
 void AllGUI::PressedResumePause() {
-    // The pause dialog goes back off screen however play resumes (the back key runs only this);
-    // scenes without it (the main menu's delayed resume) have nothing to park.
-    if (engine::GameObject* dialog = engine::GameObject::Find("UI Root/Camera/Pause"))
-        setSpringAnchor(*dialog, kPanelParked);
+    // The pause and exit dialogs go back off screen however play resumes (the back key runs only
+    // this); scenes without them (the main menu's delayed resume) have nothing to park.
+    for (const char* path : {"UI Root/Camera/Pause", "UI Root/Camera/Exit Game1"}) {
+        if (engine::GameObject* dialog = engine::GameObject::Find(path))
+            setSpringAnchor(*dialog, kPanelParked);
+    }
     show(pausebutton);
     show(heli_sound);
     hide(pausepanel);
@@ -259,13 +272,12 @@ void AllGUI::PressedResumePause() {
     show(healthbar);
     show(guibuttons);
     hide(objpanel);
-    Time::setTimeScale(1);
-    setIndicatorEnabled(true);
-    playAudioOn("Player");
-    playAudioOn("Music Audio");
+    resumeMission();
     engine::Log::debug("Resume");
     EnableGUIandControl();
-    currentState = GameState::InGame;
+    // The main menu runs the delayed resume too; it has no mission to return to.
+    if (engine::SceneManager::activeSceneName() != kMainMenuScene)
+        currentState = GameState::InGame;
 }
 
 void AllGUI::EnableGUIandControl() {
@@ -291,8 +303,9 @@ void AllGUI::PressedYesExitGame() {
 
 void AllGUI::PressedNoExitGame1() {
     hide(exitpanel);
-    Time::setTimeScale(1);
+    resumeMission();
     EnableGUIandControl();
+    currentState = GameState::InGame;
 }
 
 void AllGUI::PressedYesExitGame1() {

@@ -101,9 +101,10 @@ class AllGUI : public engine::Component {
     void pausesetup();
     /// Pauses the mission behind the pause panel.
     void PressedPause();
-    /// Pauses the mission behind the in-mission exit dialog.
+    /// Pauses the mission behind the in-mission exit dialog (the back key closes it).
     void PressedExit1();
-    /// Resumes the mission.
+    /// Resumes the mission: both in-mission dialogs go off screen (the main menu's delayed call
+    /// keeps the menu's screen).
     void PressedResumePause();
     /// Switches the touch controls and the legacy pause button on.
     void EnableGUIandControl();
@@ -115,7 +116,7 @@ class AllGUI : public engine::Component {
     void PressedNoExitGame();
     /// Quits the application.
     void PressedYesExitGame();
-    /// Closes the in-mission exit dialog.
+    /// Closes the in-mission exit dialog and plays on.
     void PressedNoExitGame1();
     /// Leaves the mission for the main menu.
     void PressedYesExitGame1();
@@ -200,6 +201,7 @@ class AllGUI : public engine::Component {
     void startMainMenu();
     void startMapScene();
     void pauseMission(const char* dialogPath);
+    static void resumeMission();
     void showMissionPanel(int panel);
     void showDifficultyGroup(int group);
     static void reload();

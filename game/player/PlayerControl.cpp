@@ -110,6 +110,12 @@ void PlayerControl::Update() {
         thrustPush(true);
     if (moveBackward)
         thrustPush(false);
+    requestFailureWhenSpent();
+}
+
+// The frame that spends the last round asks for the failure: the fire commands check right after
+// they shoot (the touch driver may run after this frame update), the frame update catches the rest.
+void PlayerControl::requestFailureWhenSpent() {
     const bool exhausted = GlobalGameState::c_bulletCount <= 0 &&
                            GlobalGameState::c_missileCount <= 0 &&
                            GlobalGameState::c_guideMissileCount <= 0;
@@ -160,6 +166,7 @@ void PlayerControl::ControlByTouch(engine::TouchController* ctrl, GlobalGameStat
         b_WeaponLauncher->Shoot();
     if (guided->PressedThisFrame())
         gm_WeaponLauncher->Shoot();
+    requestFailureWhenSpent();
 }
 
 void PlayerControl::SetTriggerState(bool isPressed, bool isForward) {
@@ -183,14 +190,17 @@ void PlayerControl::SetBoolForBackward(bool canMovebackward) {
 
 void PlayerControl::MisileFire() {
     m_WeaponLauncher->Shoot();
+    requestFailureWhenSpent();
 }
 
 void PlayerControl::BulletFire() {
     b_WeaponLauncher->Shoot();
+    requestFailureWhenSpent();
 }
 
 void PlayerControl::GuidedMisile() {
     gm_WeaponLauncher->Shoot();
+    requestFailureWhenSpent();
 }
 
 // ---- damage, continue and failure ----
@@ -226,10 +236,12 @@ void PlayerControl::showContinueOffer() {
     healthPer->text = "0 %";
     engine::Time::setTimeScale(0);
     AllGUI::instance->playeroff();
+    // Only the offer's two buttons go on from here: the back key leaves it alone.
+    AllGUI::instance->currentState = AllGUI::GameState::PreState;
     engine::Log::debug("panel activete");
     setActive(heli_sound, false);
     setActive(SaveMe, true);
-    hideFlightControls();
+    setFlightControlsActive(false);
     updateHealthBar();
 }
 
@@ -237,16 +249,16 @@ void PlayerControl::showFailure() {
     healthPer->text = "0 %";
     AllGUI::instance->playeroff();
     setActive(levlfailed, true);
-    hideFlightControls();
+    setFlightControlsActive(false);
     updateHealthBar();
 }
 
-void PlayerControl::hideFlightControls() {
-    setActive(pausebutton, false);
-    setActive(touchcontrrrl, false);
-    setActive(subcontrolss, false);
-    setActive(guibuttons, false);
-    setActive(healthbar, false);
+void PlayerControl::setFlightControlsActive(bool active) {
+    setActive(pausebutton, active);
+    setActive(touchcontrrrl, active);
+    setActive(subcontrolss, active);
+    setActive(guibuttons, active);
+    setActive(healthbar, active);
 }
 
 // The fill never gets a negative width: at health 0 or below the bar is empty.
@@ -278,11 +290,18 @@ void PlayerControl::SaveMeNow() {
     engine::Time::setTimeScale(1);
     setActive(heli_sound, true);
     engine::Log::debug(healthText(GlobalGameState::myhealth));
+    // Flight goes on with every control the offer hid; a hit that also failed the mission takes
+    // its failed panel with it.
+    setFlightControlsActive(true);
+    setActive(levlfailed, false);
+    AllGUI::instance->currentState = AllGUI::GameState::InGame;
 }
 
 void PlayerControl::SkipNow() {
     setActive(SaveMe, false);
     setActive(levlfailed, true);
+    // The failed screen: the back key leaves for the main menu, as its menu button does.
+    AllGUI::instance->currentState = AllGUI::GameState::Fail;
     AdManager::_Instance->ShowInterstitial();
 }
 

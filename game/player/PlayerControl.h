@@ -105,9 +105,13 @@ class PlayerControl : public engine::Component {
     void GuidedMisile();
     /// Asks the ad manager for the rewarded video that earns a continue.
     void SavePlayer();
-    /// Continues the mission with half health (the rewarded video was shown).
+    /// Continues the mission with half health and every flight control back (the rewarded video
+    /// was shown).
     void SaveMeNow();
-    /// Declines the continue: the failure panel and an interstitial.
+    /// True while the continue offer is up.
+    bool continueOffered() const { return SaveMe && SaveMe->activeSelf(); }
+    /// Declines the continue: the failure panel (the front end's failed screen) and an
+    /// interstitial.
     void SkipNow();
     /// Shows the mission failure after 5 s of game time.
     engine::Task MissionFail();
@@ -121,7 +125,8 @@ class PlayerControl : public engine::Component {
     void applyDamage(const std::string& otherName);
     void showContinueOffer();
     void showFailure();
-    void hideFlightControls();
+    void setFlightControlsActive(bool active);
+    void requestFailureWhenSpent();
     void updateHealthBar();
     void updateSmoke();
 

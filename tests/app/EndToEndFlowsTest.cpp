@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/types.h>
+
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -69,6 +75,90 @@ TEST_F(EndToEndFlows, HeavyDamageOffersAContinueThatAVideoGrantsOrThatThePlayerD
             calls.push_back(call.at("call").get<std::string>());
         EXPECT_NE(std::find(calls.begin(), calls.end(), answer.adCall), calls.end());
     }
+}
+
+/// A fault of the screen flow met on the shipped scenes: the scripts that walk into it and check
+/// the sound behaviour, run one after the other.
+struct FlowCase {
+    const char* name;
+    std::vector<const char*> scripts;
+};
+
+class FlowFaults : public EndToEndFlows, public ::testing::WithParamInterface<FlowCase> {};
+
+TEST_P(FlowFaults, BehaveSoundlyAndReportNothing) {
+    std::string steps;
+    for (const char* name : GetParam().scripts)
+        steps += text(name);
+    Result r = play(writeScript(steps), "--ads scripted --scene 'main menu'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "") << "no error and no missing reference is reported";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flow, FlowFaults,
+    ::testing::Values(FlowCase{"MainMenuKeepsItsScreenAfterTheDelayedResume", {"menu_back.txt"}},
+                      FlowCase{"BackLeavesTheContinueOfferAlone",
+                               {"heavy_damage.txt", "offer_back.txt", "continue.txt"}},
+                      FlowCase{"BackAfterGivingUpLeavesForTheMainMenu",
+                               {"heavy_damage.txt", "give_up_back.txt"}},
+                      FlowCase{"AContinueGivesEveryControlBack",
+                               {"heavy_damage.txt", "continue.txt", "continue_controls.txt"}},
+                      FlowCase{"AStrayRewardChangesNothing", {"stray_reward.txt"}},
+                      FlowCase{"TheExitDialogClosesOnBackAndPlaysOnWithTheCrosshair",
+                               {"mission_exit_dialog.txt"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(EndToEndFlows, AContinuedGunshipFliesOnUnderThrust) {
+    // The state just after the continue and after three seconds of forward thrust.
+    Result r = play(writeScript(text("heavy_damage.txt") + text("continue.txt") +
+                                "dump -\nzone 0 down\nseconds 3\ndump -\n"),
+                    "--ads scripted --scene 'main menu'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    std::istringstream out(r.out);
+    nlohmann::json before, after;
+    out >> before >> after;
+    const auto position = [](const nlohmann::json& state) {
+        return state.at("objects").at("Player").at("position").get<std::vector<double>>();
+    };
+    const std::vector<double> from = position(before), to = position(after);
+    const double moved = std::hypot(to[0] - from[0], to[2] - from[2]);
+    EXPECT_GT(moved, 10) << "the gunship drifts, it does not fly";
+}
+
+TEST_F(EndToEndFlows, TheFrameThatSpendsTheLastRoundRequestsTheFailure) {
+    // Rockets and guided missiles are spent; with the gun held, every frame is checked until the
+    // failure is requested (PreState) or the gun's counter reaches 0, whichever comes first.
+    std::string steps = text("ammunition_out.txt") + "dt 0.1\n";
+    constexpr int kFramesToCheck = 4000;
+    for (int i = 0; i < kFramesToCheck; ++i)
+        steps += "frames 1\nexpect /frontend/currentState != 9\nexpect /game/c_bulletCount > 0\n";
+    Result r = play(writeScript(steps), "--ads scripted --scene 'main menu' --dump -");
+    ASSERT_EQ(r.status, 1) << "one of the checks ends the run: " << r.err;
+    const nlohmann::json state = nlohmann::json::parse(r.out);
+    EXPECT_EQ(state.at("game").at("c_bulletCount"), 0) << r.err;
+    EXPECT_EQ(state.at("frontend").at("currentState"), 9) << "requested in the same frame";
+}
+
+TEST_F(EndToEndFlows, AHeadlessRunWithoutAnEndSaysHowToStopIt) {
+    // The run goes on until stopped: the test stops it once the hint is on standard error (the
+    // time limit only keeps a run without the hint from hanging the test).
+    const std::string command =
+        std::string("sh -c 'echo $$; exec timeout -s INT 60 \"$0\" \"$@\" 2>&1 >/dev/null' '") +
+        RF_BINARY + "' --data-dir '" + dir.path() + "/store' --headless --data-root '" +
+        RF_DATA_DIR + "'";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    char line[1024];
+    ASSERT_NE(fgets(line, sizeof line, pipe), nullptr);
+    const pid_t pid = static_cast<pid_t>(std::stol(line));
+    std::string hint;
+    while (hint.find("Ctrl+C") == std::string::npos && fgets(line, sizeof line, pipe))
+        hint = line;
+    kill(pid, SIGINT);
+    pclose(pipe);
+    EXPECT_NE(hint.find("Ctrl+C"), std::string::npos) << hint;
+    EXPECT_NE(hint.find("--frames"), std::string::npos) << hint;
 }
 
 /// One map scene: its name and the number of its first mission.

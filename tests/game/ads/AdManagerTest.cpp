@@ -261,6 +261,13 @@ TEST_F(AdManagerTest, RewardedVideoShownGrantsTheContinue) {
     auto* gunship = player->AddComponent<game::PlayerControl>();
     gunship->SaveMe = make("SaveMe");
     gunship->heli_sound = make("heli_sound");
+    // The controls the offer hid come back with the continue, and the front end plays on.
+    for (auto* control : {&gunship->pausebutton, &gunship->touchcontrrrl, &gunship->subcontrolss,
+                          &gunship->guibuttons, &gunship->healthbar, &gunship->levlfailed})
+        *control = make("control");
+    auto* front = make("UI Root")->AddComponent<game::AllGUI>();
+    front->setEnabled(false);
+    game::AllGUI::instance = front;
     game::PlayerControl::_Instance = gunship;
     AdManager& ads = manager();
     game::GlobalGameState::myhealth = 20;
@@ -275,6 +282,7 @@ TEST_F(AdManagerTest, RewardedVideoShownGrantsTheContinue) {
     EXPECT_EQ(game::GlobalGameState::myhealth, 500);
     EXPECT_FALSE(gunship->SaveMe->activeSelf());
     EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_EQ(front->currentState, game::AllGUI::GameState::InGame);
     EXPECT_EQ(count("requestRewardedVideo"), 2);
     game::GlobalGameState::myhealth = 480;
     AdEvent reward = adEvent(AdEventType::RewardedReward, ads._rewardedVideoAdUnits[0]);
@@ -283,6 +291,24 @@ TEST_F(AdManagerTest, RewardedVideoShownGrantsTheContinue) {
     deliver(reward);
     EXPECT_EQ(game::GlobalGameState::myhealth, 480) << "the reward does not restore again";
     EXPECT_EQ(count("requestRewardedVideo"), 3);
+}
+
+TEST_F(AdManagerTest, RewardedVideoShownWithoutAnOfferGrantsNothing) {
+    AdManager& ads = manager();
+    game::GlobalGameState::myhealth = 700;
+    Time::setTimeScale(0);
+    // First with no gunship at all (the main menu), then with one whose offer is not up.
+    deliver(adEvent(AdEventType::RewardedShown, ads._rewardedVideoAdUnits[0]));
+    auto* gunship = make("Player")->AddComponent<game::PlayerControl>();
+    gunship->SaveMe = make("SaveMe");
+    gunship->SaveMe->SetActive(false);
+    game::PlayerControl::_Instance = gunship;
+    deliver(adEvent(AdEventType::RewardedShown, ads._rewardedVideoAdUnits[0]));
+    EXPECT_EQ(game::GlobalGameState::myhealth, 700);
+    EXPECT_EQ(Time::timeScale(), 0);
+    EXPECT_FALSE(engine::Log::contains("Reference"));
+    EXPECT_EQ(Settings::GetInt("reward"), 1) << "the video was shown all the same";
+    EXPECT_EQ(count("requestRewardedVideo"), 2);
 }
 
 TEST_F(AdManagerTest, FailedPlaybackWritesTwoAndLeavesTheOfferUp) {

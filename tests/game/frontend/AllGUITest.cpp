@@ -153,18 +153,43 @@ TEST_F(AllGUITest, PauseFreezesAndSwitchesControlsOffResumeUndoesIt) {
     EXPECT_TRUE(touch->enabled());
 }
 
-TEST_F(AllGUITest, InMissionExitDialogPausesWithoutChangingTheState) {
+TEST_F(AllGUITest, InMissionExitDialogPausesTheMissionAndNoPlaysOn) {
     started("Sea");
     Time::setTimeScale(1);
+    playerAudio->Play();
     gui->PressedExit1();
-    EXPECT_EQ(gui->currentState, State::InGame);
+    EXPECT_EQ(gui->currentState, State::Pause);
     EXPECT_EQ(anchorX("UI Root/Camera/Exit Game1"), 0);
     EXPECT_EQ(anchorX("UI Root/Camera/Pause"), 1234);
     EXPECT_EQ(Time::timeScale(), 0);
+    EXPECT_FALSE(indicator->enabled());
     gui->PressedNoExitGame1();
+    EXPECT_EQ(gui->currentState, State::InGame);
     EXPECT_FALSE(shown("exitpanel"));
     EXPECT_EQ(Time::timeScale(), 1);
     EXPECT_TRUE(touch->enabled());
+    EXPECT_TRUE(indicator->enabled()) << "the crosshair is back";
+    EXPECT_TRUE(playerAudio->isPlaying());
+}
+
+TEST_F(AllGUITest, BackKeyClosesTheInMissionExitDialogWithoutThePauseDialog) {
+    started("Sea");
+    Time::setTimeScale(1);
+    gui->PressedExit1();
+    pressBack(*gui);
+    EXPECT_EQ(gui->currentState, State::InGame);
+    EXPECT_EQ(anchorX("UI Root/Camera/Exit Game1"), 2000);
+    EXPECT_EQ(anchorX("UI Root/Camera/Pause"), 2000);
+    EXPECT_EQ(Time::timeScale(), 1);
+    EXPECT_TRUE(indicator->enabled());
+}
+
+TEST_F(AllGUITest, MainMenuDelayedResumeKeepsTheMenuScreen) {
+    AllGUI& front = started("main menu");
+    Time::setTimeScale(1);
+    gameSeconds(1.3f);
+    EXPECT_EQ(engine::Log::count("Resume"), 1);
+    EXPECT_EQ(front.currentState, State::MainMenu);
 }
 
 TEST_F(AllGUITest, BackKeyActsOnTheCurrentState) {

@@ -68,6 +68,7 @@ TEST_F(GunshipContinueTest, SixtyFiveBulletsBringTheOfferAndPause) {
     expectFlightControlsHidden();
     EXPECT_EQ(engine::Log::count("panel activete"), 1);
     EXPECT_FLOAT_EQ(barShare(), 0.025f);
+    EXPECT_EQ(gui->currentState, game::AllGUI::GameState::PreState) << "back leaves the offer be";
 }
 
 TEST_F(GunshipContinueTest, RocketAtHealth30BringsTheOfferWithoutTheFailurePanel) {
@@ -106,6 +107,26 @@ TEST_F(GunshipContinueTest, ContinueGivesHalfHealthAndTheNextBulletShows48Percen
     EXPECT_EQ(slider->value, 485);
 }
 
+TEST_F(GunshipContinueTest, ContinueBringsBackEveryControlTheOfferHid) {
+    hitBy("bullet_enemy(Clone)", 65);
+    gunship->SaveMeNow();
+    for (const auto& control : {gunship->pausebutton, gunship->touchcontrrrl, gunship->subcontrolss,
+                                gunship->guibuttons, gunship->healthbar})
+        EXPECT_TRUE(active(control)) << control->name();
+    EXPECT_FALSE(active(gunship->levlfailed));
+    EXPECT_EQ(gui->currentState, game::AllGUI::GameState::InGame);
+}
+
+TEST_F(GunshipContinueTest, ContinueAfterAKillingHitTakesTheFailedPanelAway) {
+    GlobalGameState::myhealth = 15;
+    hitBy("bullet_rocket enemy(Clone)");
+    ASSERT_TRUE(active(gunship->levlfailed));
+    gunship->SaveMeNow();
+    EXPECT_FALSE(active(gunship->levlfailed));
+    EXPECT_FALSE(active(gunship->SaveMe));
+    EXPECT_EQ(GlobalGameState::myhealth, 500);
+}
+
 TEST_F(GunshipContinueTest, OfferComesBackAfterAContinue) {
     hitBy("bullet_enemy(Clone)", 65);
     gunship->SaveMeNow();
@@ -131,6 +152,7 @@ TEST_F(GunshipContinueTest, SkippingShowsTheFailurePanelAndAsksForAnInterstitial
     EXPECT_FALSE(active(gunship->SaveMe));
     EXPECT_TRUE(active(gunship->levlfailed));
     EXPECT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_EQ(gui->currentState, game::AllGUI::GameState::Fail) << "back leads to the menu";
     EXPECT_EQ(engine::Log::count(interstitialShown), 1);
 }
 

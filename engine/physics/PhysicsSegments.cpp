@@ -18,7 +18,7 @@ struct ShapeEntry {
 
 // Bullet's general ray tests lose their way on shapes far larger than the ray (a sea box
 // millions of units wide is missed outright), so the plain solids are met in closed form.
-// A segment that starts inside a solid does not enter it.
+// A segment that starts inside a solid or on its surface does not enter it.
 
 std::optional<ShapeEntry> segmentEntersBox(const btVector3& half, const btVector3& p,
                                            const btVector3& d) {
@@ -40,7 +40,7 @@ std::optional<ShapeEntry> segmentEntersBox(const btVector3& half, const btVector
         }
         leave = std::min(leave, far);
     }
-    if (!(enter >= 0) || enter > leave || enter > 1)
+    if (!(enter > 0) || enter > leave || enter > 1)
         return std::nullopt;
     return ShapeEntry{enter, normal};
 }

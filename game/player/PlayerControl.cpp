@@ -84,9 +84,7 @@ void PlayerControl::Start() {
             b_WeaponLauncher = bullet->GetComponent<WeaponLauncher>();
     }
     initAccel = engine::Input::acceleration();
-    // A scene without the health bar or the smoke still gets its mission stock below.
-    if (healthVal)
-        hVal = healthVal->pixelInset.width;
+    // A scene without the smoke still gets its mission stock below.
     if (engine::Transform* smoke = transform().Find("Smoke"))
         pEmitter = smoke->gameObject().GetComponent<engine::ParticleSystem>();
     loadMissionStock();
@@ -106,6 +104,8 @@ void PlayerControl::loadMissionStock() {
 }
 
 void PlayerControl::Update() {
+    if (!hValTaken && healthVal)
+        measureHealthBar();
     if (moveForward)
         thrustPush(true);
     if (moveBackward)
@@ -261,8 +261,17 @@ void PlayerControl::setFlightControlsActive(bool active) {
     setActive(healthbar, active);
 }
 
+// The bar's full width is taken once every start hook has run, at the first frame or the first
+// hit: the screen scaler that lays the bar out for this screen may start after the gunship.
+void PlayerControl::measureHealthBar() {
+    hVal = healthVal->pixelInset.width;
+    hValTaken = true;
+}
+
 // The fill never gets a negative width: at health 0 or below the bar is empty.
 void PlayerControl::updateHealthBar() {
+    if (!hValTaken)
+        measureHealthBar();
     const float share = std::max(GlobalGameState::myhealth, 0.0f) / GlobalGameState::maxHealth;
     healthVal->pixelInset.width = hVal * share;
 }

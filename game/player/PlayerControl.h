@@ -127,6 +127,7 @@ class PlayerControl : public engine::Component {
     void showFailure();
     void setFlightControlsActive(bool active);
     void requestFailureWhenSpent();
+    void measureHealthBar();
     void updateHealthBar();
     void updateSmoke();
 
@@ -138,6 +139,7 @@ class PlayerControl : public engine::Component {
     bool moveBackward = false;
     bool failureRequested = false;
     float hVal = 0;
+    bool hValTaken = false;
     engine::Ref<engine::ParticleSystem> pEmitter;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/enemies/Indicator.h"
+#include "game/frontend/GuiScale.h"
 #include "game/state/GlobalGameState.h"
 #include "tests/game/player/DamageFixture.h"
 
@@ -140,5 +141,35 @@ TEST_F(GunshipDamageTest, MissionFailSequenceShowsTheFailurePanelAfterFiveSecond
     EXPECT_TRUE(gunship->pausebutton->activeSelf());
     EXPECT_FALSE(indicator->enabled());
 }
+
+/// A screen size and the factor the screen scaler lays the 2560 x 1440 display out by.
+struct ScaledScreen {
+    const char* label;
+    int width, height;
+    float scale;
+};
+
+class GunshipHealthBarScaled : public gametest::DamageFixture,
+                               public ::testing::WithParamInterface<ScaledScreen> {};
+
+// The screen scaler sits on a later object and starts after the gunship in the same frame: the
+// bar's full width is the scaled one, not the width laid out for 2560 x 1440.
+TEST_P(GunshipHealthBarScaled, FullWidthIsTakenAfterTheScreenScalerHasRun) {
+    const ScaledScreen& screen = GetParam();
+    engine.setScreenSize(screen.width, screen.height);
+    engine::GameObject& gui = object("GUI");
+    gui.AddComponent<game::GuiScale>();
+    healthFill->gameObject().transform().SetParent(&gui.transform());
+    steps(1);
+    EXPECT_FLOAT_EQ(healthFill->pixelInset.width, kBarWidth * screen.scale);
+    hitBy("bullet_enemy(Clone)");
+    EXPECT_FLOAT_EQ(healthFill->pixelInset.width, kBarWidth * screen.scale * 0.985f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, GunshipHealthBarScaled,
+                         ::testing::Values(ScaledScreen{"At1280x720", 1280, 720, 0.5f},
+                                           ScaledScreen{"At1920x1080", 1920, 1080, 0.75f},
+                                           ScaledScreen{"At2560x1440", 2560, 1440, 1}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace

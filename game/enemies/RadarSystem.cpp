@@ -63,8 +63,9 @@ void RadarSystem::Start() {
             anchor = {middle, fh - Size};
             break;
     }
+    // The anchor is in screen pixels and the offset has been scaled above: the corner is not
+    // scaled again, or the right and bottom anchors would push the square off screen.
     inposition = anchor + PositionOffset;
-    inposition = {inposition.x * fw / kReferenceWidth, inposition.y * fh / kReferenceHeight};
 }
 
 engine::Vec2 RadarSystem::center() const {
@@ -107,10 +108,11 @@ void RadarSystem::OnGUI() {
     const engine::Vec2 c = center();
     if (MapRotation)
         engine::GUIUtility::RotateAroundPivot(-heading, c);
-    for (const std::string& tag : EnemyTag)
-        DrawNav(engine::GameObject::FindGameObjectsWithTag(tag));
+    // The background goes under the blips so they stay visible.
     if (NavBG)
         engine::GUI::DrawTexture({inposition.x, inposition.y, Size, Size}, NavBG);
+    for (const std::string& tag : EnemyTag)
+        DrawNav(engine::GameObject::FindGameObjectsWithTag(tag));
     engine::GUIUtility::RotateAroundPivot(heading, c);
     if (NavCompass) {
         const float cw = static_cast<float>(NavCompass->width);

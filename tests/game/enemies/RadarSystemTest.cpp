@@ -97,9 +97,12 @@ TEST_F(RadarSystemTest, AnchorsPlaceTheSquare) {
         {AlignmentRadar::MiddleBot, 800, 480, {0, 0}, {200, 80}},
         {AlignmentRadar::None, 800, 480, {10, 20}, {10, 20}},
         {AlignmentRadar::RightTop, 800, 480, {10, 20}, {410, 20}},
-        // Offsets are in 800 x 480 reference pixels, and the placed corner is scaled once more.
-        {AlignmentRadar::None, 1600, 960, {10, 20}, {40, 80}},
-        {AlignmentRadar::LeftBot, 1600, 960, {0, 0}, {0, 320}},
+        // Offsets are in 800 x 480 reference pixels; the anchor is already in screen pixels, so
+        // the square stays on screen at every size.
+        {AlignmentRadar::None, 1600, 960, {10, 20}, {20, 40}},
+        {AlignmentRadar::LeftBot, 1600, 960, {0, 0}, {0, 160}},
+        {AlignmentRadar::RightTop, 1280, 720, {-10, 10}, {864, 15}},
+        {AlignmentRadar::RightBot, 1920, 1080, {0, 0}, {1120, 280}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.alignment));
@@ -213,6 +216,18 @@ TEST_F(RadarSystemTest, WithoutMapRotationTheMapStaysAndTheCompassTurns) {
             compassTurned = std::abs(c.angle - 90) < 1e-3f;
     }
     EXPECT_TRUE(compassTurned);
+}
+
+TEST_F(RadarSystemTest, BlipsAreDrawnOverTheBackground) {
+    RadarSystem& r = radar();
+    r.NavBG = engine::Assets::texture("radar-compass");
+    enemyAt({10, 0, 0});
+    enemyAt({0, 0, 10});
+    frames(2);
+    std::vector<engine::Texture> order;
+    for (const engine::DrawCommand& c : engine::GuiSystem::current()->commands())
+        order.push_back(c.texture);
+    EXPECT_EQ(order, (std::vector<engine::Texture>{r.NavBG, blip, blip}));
 }
 
 TEST_F(RadarSystemTest, HiddenRadarDrawsNothing) {

@@ -1,7 +1,7 @@
 """The in-mission screen of every map: front end, displays, panels and legacy buttons."""
 
 from common import comp, obj, ref
-from ui import button, call, group, image, label, panel, screen_text, screen_texture  # noqa: F401
+from ui import button, call, canvas, group, image, label, panel, screen_text, screen_texture, widget  # noqa: F401
 
 ROOT = "UI Root"
 GUI = "AllGUI"
@@ -29,25 +29,27 @@ def pause_panels():
 
 def pod_buttons():
     return [
-        button("Pods", (1180, 420, 90, 50), "PODS", call("Player/Pods/Gun", "BulletCS.SetTriggerState", True),
-               call("Player/Pods/Rockets", "MissileCS.SetTriggerState", True)),
-        button("Pods Off", (1180, 360, 90, 50), "STOP",
+        # Beside the right touch zones, pinned to their corner.
+        button("Pods", (996, 200, 90, 50), "PODS", call("Player/Pods/Gun", "BulletCS.SetTriggerState", True),
+               call("Player/Pods/Rockets", "MissileCS.SetTriggerState", True), anchor="bottom_right"),
+        button("Pods Off", (996, 140, 90, 50), "STOP",
                call("Player/Pods/Gun", "BulletCS.SetTriggerState", False),
-               call("Player/Pods/Rockets", "MissileCS.SetTriggerState", False)),
+               call("Player/Pods/Rockets", "MissileCS.SetTriggerState", False), anchor="bottom_right"),
         # The pods keep magazines of their own, refilled only by this button (above the left
         # touch zones, clear of every other control).
         button("Pods Reload", (36, 370, 144, 50), "RELOAD PODS", call("Player/Pods/Gun", "BulletCS.Reload"),
-               call("Player/Pods/Rockets", "MissileCS.Reload")),
+               call("Player/Pods/Rockets", "MissileCS.Reload"), anchor="bottom_left"),
     ]
 
 
 def screens(pods):
     return [
-        button("Start", (0, 0, W, H), "Tap to play", call(ROOT, GUI + ".objfuntion"), color=(0, 0, 0, 0.35)),
+        button("Start", (0, 0, W, H), "Tap to play", call(ROOT, GUI + ".objfuntion"), color=(0, 0, 0, 0.35),
+               anchor="fill"),
         button("Guide", (140, 110, 1000, 500),
                "Tilt to steer. Left zones: forward and back. Right zones: gun, rockets, guided missile.",
                call(ROOT, GUI + ".TapToPlay"), active=False, color=(0.05, 0.1, 0.12, 0.9)),
-        group("Paused", [label("Text", (0, 600, W, 50), "Paused", 36)], active=False),
+        group("Paused", [label("Text", (0, 600, W, 50), "Paused", 36, anchor="top")], active=False),
         # Hidden when the exit dialog is declined; the dialog itself slides on its spring.
         group("Exit Shade", [], active=False),
         group("Complete", [
@@ -70,19 +72,23 @@ def screens(pods):
             button("Watch", (390, 320, 240, 90), "Watch a video", call(PLAYER, "PlayerControl.SavePlayer")),
             button("Skip", (650, 320, 240, 90), "Give up", call(PLAYER, "PlayerControl.SkipNow")),
         ], active=False),
+        # The top-right corner holds the widgets nearest to it and the legacy displays below them
+        # (gui()): the widgets keep one scale while the legacy ones stretch with the screen, so
+        # widgets nearer the corner never reach the legacy displays on any screen shape.
         group("Buttons", [
-            button("Pause", (1110, 560, 70, 50), "II", call(ROOT, GUI + ".PressedPause")),
-            button("Exit", (1190, 560, 70, 50), "X", call(ROOT, GUI + ".PressedExit1")),
+            button("Pause", (1114, 658, 70, 50), "II", call(ROOT, GUI + ".PressedPause"), anchor="top_right"),
+            button("Exit", (1194, 658, 70, 50), "X", call(ROOT, GUI + ".PressedExit1"), anchor="top_right"),
         ]),
-        group("Sub Controls", [label("Hint", (0, 690, W, 30), "", 18), *(pod_buttons() if pods else [])]),
-        group("Touch", [label("Hint", (0, 8, W, 20), "", 14)]),
+        group("Sub Controls", [label("Hint", (0, 690, W, 30), "", 18, anchor="top"),
+                               *(pod_buttons() if pods else [])]),
+        group("Touch", [label("Hint", (0, 8, W, 20), "", 14, anchor="bottom")]),
         group("Health", [
-            obj("Slider", comps=[comp("UISlider", rect=[1000, 670, 260, 24], value=1000, minValue=0,
-                                      maxValue=1000, color=[0.3, 0.9, 0.3, 1])]),
+            obj("Slider", comps=[widget("UISlider", (994, 640, 270, 12), "top_right", value=1000, minValue=0,
+                                        maxValue=1000, color=[0.3, 0.9, 0.3, 1])]),
         ]),
-        label("Enemies", (240, 660, 200, 40), "", 28, align="MiddleLeft"),
-        image("SoundOn", (1230, 620, 32, 32), (0.3, 0.9, 0.3, 1), "sound_on"),
-        image("SoundOff", (1230, 620, 32, 32), (0.9, 0.3, 0.3, 1), "sound_off", active=False),
+        label("Enemies", (540, 664, 200, 40), "", 28, anchor="top"),
+        image("SoundOn", (1072, 667, 32, 32), (0.3, 0.9, 0.3, 1), "sound_on", anchor="top_right"),
+        image("SoundOff", (1072, 667, 32, 32), (0.9, 0.3, 0.3, 1), "sound_off", active=False, anchor="top_right"),
     ]
 
 
@@ -97,7 +103,17 @@ def all_gui():
 
 
 def ui_root(pods=False):
-    return obj("UI Root", comps=[all_gui()], children=[pause_panels(), *screens(pods)])
+    return obj("UI Root", comps=[all_gui(), canvas()], children=[pause_panels(), *screens(pods)])
+
+
+def counter_rows():
+    """The three ammunition counters with their labels; rows far enough apart for the text size
+    however much wider than high the screen is (fonts follow the width, rows the height)."""
+    rows = []
+    for i, (number, name) in enumerate([("BulletText", "GUN"), ("MissileText", "ROCKETS"), ("GuideText", "GUIDED")]):
+        top = 1072 - 80 * i
+        rows += [screen_text(number, (2000, top), "0", 40), screen_text(number + "Label", (1700, top), name, 40)]
+    return rows
 
 
 def gui():
@@ -111,16 +127,15 @@ def gui():
              guideMissileText=ref("GUI/GuideText")),
         comp("GuiScale"),
     ], children=[
-        screen_texture("pause", (2380, 1300, 120, 100), white, "pause_button", extra=[comp("pause")]),
-        screen_texture("exit", (2240, 1300, 120, 100), white, "exit_button", extra=[comp("exitMission")]),
-        screen_text("BulletText", (2000, 1120), "0", 44),
-        screen_text("MissileText", (2000, 1060), "0", 44),
-        screen_text("GuideText", (2000, 1000), "0", 44),
-        screen_text("Labels", (1700, 1120), "GUN\nROCKETS\nGUIDED", 36),
+        # Below the corner widgets of ui_root(): health, the pause and exit buttons, then the
+        # counters, each label on its number's row.
+        screen_texture("pause", (2388, 1100, 120, 100), white, "pause_button", extra=[comp("pause")]),
+        screen_texture("exit", (2248, 1100, 120, 100), white, "exit_button", extra=[comp("exitMission")]),
+        *counter_rows(),
         obj("Health", children=[
-            screen_texture("Background", (1980, 1360, 540, 40), (0.2, 0.2, 0.2, 0.8), "bar"),
-            screen_texture("Fill", (1980, 1360, 540, 40), (0.1, 0.6, 0.1, 1), "bar"),
-            screen_text("Percent", (1860, 1400), "100%", 40),
+            screen_texture("Background", (1988, 1220, 540, 36), (0.2, 0.2, 0.2, 0.8), "bar"),
+            screen_texture("Fill", (1988, 1220, 540, 36), (0.1, 0.6, 0.1, 1), "bar"),
+            screen_text("Percent", (1800, 1262), "100%", 40),
         ]),
         obj("Hit", comps=[comp("HittedGUI", hittedGUI=[ref("GUI/Hit/Flash%d" % i) for i in range(6)])],
             children=flash),

@@ -8,6 +8,7 @@
 #include "app/StateDocument.h"
 #include "engine/ads/AdService.h"
 #include "engine/ads/ScriptedAdService.h"
+#include "engine/platform/PlatformSystem.h"
 #include "game/frontend/AllGUI.h"
 
 namespace app {
@@ -42,6 +43,15 @@ nlohmann::json adCalls(const GameRunner& runner) {
     return calls;
 }
 
+// The device side of the front end: the busy indicator and the addresses opened so far.
+nlohmann::json platformState(const GameRunner& runner) {
+    const auto* platform = runner.engine().system<engine::PlatformSystem>();
+    if (!platform)
+        return nullptr;
+    return {{"busyIndicator", platform->activityIndicatorShown()},
+            {"openedURLs", platform->openedURLs()}};
+}
+
 }  // namespace
 
 void addFrontendAutomation() {
@@ -50,6 +60,7 @@ void addFrontendAutomation() {
     });
     StateDocument::addSection("frontend", frontendState);
     StateDocument::addSection("ads", adCalls);
+    StateDocument::addSection("platform", platformState);
 }
 
 }  // namespace app

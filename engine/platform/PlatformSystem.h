@@ -19,6 +19,8 @@ class PlatformSystem : public EngineSystem {
 
     /// Draws the spinner while the busy indicator is shown.
     void guiEnd() override;
+    /// The busy indicator stands for a scene load: it ends once the next scene is there.
+    void sceneCleared() override { indicatorShown_ = false; }
 
     /// The current engine's platform service, or null when none is installed.
     static PlatformSystem* current();

@@ -26,6 +26,10 @@ int Settings::GetInt(const std::string& key, int fallback) {
     return store().getInt(key, fallback);
 }
 
+std::optional<int> Settings::FindInt(const std::string& key) {
+    return store().findInt(key);
+}
+
 std::string Settings::GetString(const std::string& key, const std::string& fallback) {
     return store().getString(key, fallback);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/store/SettingsStore.h"
@@ -14,6 +15,8 @@ struct Settings {
     static SettingsStore& store();
     /// The int stored under key, or fallback.
     static int GetInt(const std::string& key, int fallback = 0);
+    /// The int stored under key; none when absent or not usable as an int.
+    static std::optional<int> FindInt(const std::string& key);
     /// The string stored under key, or fallback.
     static std::string GetString(const std::string& key, const std::string& fallback = "");
     /// True when key holds a value.

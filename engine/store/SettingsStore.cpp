@@ -2,7 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <charconv>
 #include <climits>
+#include <cmath>
+#include <cstdio>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -35,6 +38,11 @@ void bindText(sqlite3_stmt* statement, int index, const std::string& text) {
     sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
+std::string columnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
+}
+
 // The value of a column: an int, or a string; anything else (a foreign row) is no value.
 std::optional<SettingsStore::Value> columnValue(sqlite3_stmt* statement, int column) {
     switch (sqlite3_column_type(statement, column)) {
@@ -44,14 +52,69 @@ std::optional<SettingsStore::Value> columnValue(sqlite3_stmt* statement, int col
                 return std::nullopt;
             return SettingsStore::Value(static_cast<int>(number));
         }
-        case SQLITE_TEXT: {
-            const auto* text =
-                reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-            return SettingsStore::Value(std::string(text, sqlite3_column_bytes(statement, column)));
-        }
+        case SQLITE_TEXT:
+            return SettingsStore::Value(columnText(statement, column));
         default:
             return std::nullopt;
     }
+}
+
+bool fitsInt(double number) {
+    return number >= INT_MIN && number <= INT_MAX;
+}
+
+// A column read as an int: the number when the column holds one the game can use (an integer,
+// a whole real number, or a text that is exactly a whole number), and what it held when that
+// was not an integer.
+struct WholeNumber {
+    std::optional<int> value;
+    std::string held;  // empty for a plain integer
+};
+
+std::string describeColumn(sqlite3_stmt* statement, int column) {
+    constexpr std::size_t kShownText = 40;
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_INTEGER:
+            return "the whole number " + std::to_string(sqlite3_column_int64(statement, column));
+        case SQLITE_FLOAT: {
+            char text[32];
+            std::snprintf(text, sizeof text, "%.17g", sqlite3_column_double(statement, column));
+            return std::string("the real number ") + text;
+        }
+        case SQLITE_TEXT: {
+            const std::string text = columnText(statement, column);
+            return "the text \"" + text.substr(0, kShownText) +
+                   (text.size() > kShownText ? "...\"" : "\"");
+        }
+        case SQLITE_BLOB:
+            return "a blob of " + std::to_string(sqlite3_column_bytes(statement, column)) +
+                   " bytes";
+        default:
+            return "no value";
+    }
+}
+
+WholeNumber wholeNumberIn(sqlite3_stmt* statement, int column) {
+    WholeNumber result;
+    const int type = sqlite3_column_type(statement, column);
+    if (type == SQLITE_INTEGER) {
+        const sqlite3_int64 number = sqlite3_column_int64(statement, column);
+        if (fitsInt(static_cast<double>(number)))
+            result.value = static_cast<int>(number);
+    } else if (type == SQLITE_FLOAT) {
+        const double number = sqlite3_column_double(statement, column);
+        if (std::isfinite(number) && number == std::floor(number) && fitsInt(number))
+            result.value = static_cast<int>(number);
+    } else if (type == SQLITE_TEXT) {
+        const std::string text = columnText(statement, column);
+        int number = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (error == std::errc() && end == text.data() + text.size() && !text.empty())
+            result.value = number;
+    }
+    if (type != SQLITE_INTEGER || !result.value)
+        result.held = describeColumn(statement, column);
+    return result;
 }
 
 // Runs sql to its end and returns the first column of every row as text.
@@ -207,15 +270,30 @@ std::string SettingsStore::defaultDirectory() {
 }
 
 int SettingsStore::getInt(const std::string& key, int fallback) const {
-    const auto value = read(key);
-    const int* number = value ? std::get_if<int>(&*value) : nullptr;
-    return number ? *number : fallback;
+    return findInt(key).value_or(fallback);
+}
+
+std::optional<int> SettingsStore::findInt(const std::string& key) const {
+    StatementUse use(select_.get());
+    if (!selectRow(key))
+        return std::nullopt;
+    const WholeNumber number = wholeNumberIn(select_.get(), 0);
+    if (!number.held.empty()) {
+        reportOnce(key, "holds " + number.held + " instead of an integer; it is read as " +
+                            (number.value ? std::to_string(*number.value) : "absent"));
+    }
+    return number.value;
 }
 
 std::string SettingsStore::getString(const std::string& key, const std::string& fallback) const {
-    const auto value = read(key);
-    const std::string* text = value ? std::get_if<std::string>(&*value) : nullptr;
-    return text ? *text : fallback;
+    StatementUse use(select_.get());
+    if (!selectRow(key))
+        return fallback;
+    if (sqlite3_column_type(select_.get(), 0) == SQLITE_TEXT)
+        return columnText(select_.get(), 0);
+    reportOnce(key, "holds " + describeColumn(select_.get(), 0) +
+                        " instead of a text; it is read as absent");
+    return fallback;
 }
 
 bool SettingsStore::hasKey(const std::string& key) const {
@@ -231,6 +309,7 @@ void SettingsStore::setString(const std::string& key, const std::string& value) 
 }
 
 void SettingsStore::deleteKey(const std::string& key) {
+    reported_.erase(key);
     StatementUse use(remove_.get());
     bindText(remove_.get(), 1, key);
     run(remove_.get(), "could not delete \"" + key + "\"");
@@ -258,16 +337,26 @@ std::vector<SettingsStore::Entry> SettingsStore::entries() const {
 
 std::optional<SettingsStore::Value> SettingsStore::read(const std::string& key) const {
     StatementUse use(select_.get());
+    return selectRow(key) ? columnValue(select_.get(), 0) : std::nullopt;
+}
+
+// Steps the select statement for key (the caller resets it); true when a row came back.
+bool SettingsStore::selectRow(const std::string& key) const {
     bindText(select_.get(), 1, key);
     const int code = sqlite3_step(select_.get());
-    if (code == SQLITE_ROW)
-        return columnValue(select_.get(), 0);
-    if (code != SQLITE_DONE)
+    if (code != SQLITE_ROW && code != SQLITE_DONE)
         reportFailure("could not read \"" + key + "\"");
-    return std::nullopt;
+    return code == SQLITE_ROW;
+}
+
+// A key's value of the wrong type is reported once, until the key is written again.
+void SettingsStore::reportOnce(const std::string& key, const std::string& what) const {
+    if (reported_.insert(key).second)
+        Log::error("Settings store: \"" + key + "\" " + what);
 }
 
 void SettingsStore::write(const std::string& key, const Value& value) {
+    reported_.erase(key);
     StatementUse use(upsert_.get());
     bindText(upsert_.get(), 1, key);
     if (const int* number = std::get_if<int>(&value)) {

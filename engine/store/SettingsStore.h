@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -34,6 +35,7 @@ class SettingsStore {
     Statement upsert_;
     Statement remove_;
     Statement list_;
+    mutable std::set<std::string> reported_;
 
   public:
     /// Opens DIR/settings.db (creating DIR with mode 0700 and the file with mode 0600). A damaged
@@ -50,9 +52,15 @@ class SettingsStore {
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
-    /// The int stored under key; fallback when the key is absent or holds a string.
+    /// The int stored under key; fallback when the key is absent. A value of another type is
+    /// reported once: a whole real number or a text that is exactly a whole number is read as
+    /// that number, anything else (other texts and reals, blobs, integers beyond int) as absent.
     int getInt(const std::string& key, int fallback = 0) const;
-    /// The string stored under key; fallback when the key is absent or holds an int.
+    /// The int stored under key as getInt reads it; none when the key is absent or its value
+    /// is read as absent.
+    std::optional<int> findInt(const std::string& key) const;
+    /// The string stored under key; fallback when the key is absent or holds no text (reported
+    /// once).
     std::string getString(const std::string& key, const std::string& fallback = "") const;
     /// True when key holds a value of either type.
     bool hasKey(const std::string& key) const;
@@ -72,6 +80,8 @@ class SettingsStore {
     static std::unique_ptr<SettingsStore> open(const std::string& path, std::string& problem,
                                                bool& damaged);
     std::optional<Value> read(const std::string& key) const;
+    bool selectRow(const std::string& key) const;
+    void reportOnce(const std::string& key, const std::string& what) const;
     void write(const std::string& key, const Value& value);
     void run(sqlite3_stmt* statement, const std::string& what) const;
     void reportFailure(const std::string& what) const;

@@ -37,17 +37,33 @@ const std::string& firstUnit(const AdManager::UnitList& list, const char* listNa
 constexpr const char* kNoBannerUnits = "No banner AdUnits available";
 constexpr const char* kNoInterstitialUnits = "No Interstitial AdUnits available";
 
-// Logs text + unit and runs operation for every unit of the list in order; an empty list
-// only logs emptyText (when given). False when the list is empty.
+// A unit the scene left blank (the " " placeholder) names no ad unit.
+bool isBlankUnit(const std::string& unit) {
+    return unit.find_first_not_of(" \t") == std::string::npos;
+}
+
+// The units of a list that name one, in order.
+AdManager::UnitList namedUnits(const AdManager::UnitList& list) {
+    AdManager::UnitList named;
+    for (const std::string& unit : list) {
+        if (!isBlankUnit(unit))
+            named.push_back(unit);
+    }
+    return named;
+}
+
+// Logs text + unit and runs operation for every named unit of the list in order; a list without
+// one only logs emptyText (when given). False when there is none.
 template <class Operation>
 bool forEachUnit(const AdManager::UnitList& list, const char* emptyText, const char* text,
                  Operation operation) {
-    if (AdManager::IsAdUnitArrayNullOrEmpty(&list)) {
+    const AdManager::UnitList named = namedUnits(list);
+    if (AdManager::IsAdUnitArrayNullOrEmpty(&named)) {
         if (emptyText)
             Log::debug(emptyText);
         return false;
     }
-    for (const std::string& unit : list) {
+    for (const std::string& unit : named) {
         Log::debug(text + unit);
         operation(unit);
     }
@@ -69,6 +85,12 @@ void copyFirstUnit(const AdManager::UnitList& from, const char* fromName, AdMana
 
 void AdManager::Awake() {
     MakeSingleton();
+    // The units and placements are taken before anything can show an ad: a native-ad panel
+    // shows its ad from its enable hook, before this manager's start hook.
+    if (_Instance.get() == this) {
+        value2();
+        takePlacements();
+    }
 }
 
 void AdManager::MakeSingleton() {
@@ -151,7 +173,6 @@ void AdManager::unsubscribe(bool withInitialized) {
 void AdManager::Start() {
     if (_Instance.get() != this)
         return;
-    value2();
     AdService::current().initialize(firstUnit(_bannerAdUnits, "_bannerAdUnits"));
 }
 
@@ -191,14 +212,11 @@ void AdManager::value2() {
 void AdManager::OnSdkInitializedEvent(const std::string&) {
     StoreKeys::OrvikInitialized.set(1);
     AdService& service = AdService::current();
-    service.prepareBannerUnits(_bannerAdUnits);
-    service.prepareBannerUnits(_nativeAdUnits);
-    service.prepareInterstitialUnits(_interstitialAdUnits);
-    service.prepareRewardedUnits(_rewardedVideoAdUnits);
-    position = static_cast<int>(orvikBannerPosition);
-    size = static_cast<int>(orvikBannerSize);
-    nativeposition = static_cast<int>(orvikNativePosition);
-    nativesize = static_cast<int>(orvikNativeSize);
+    service.prepareBannerUnits(namedUnits(_bannerAdUnits));
+    service.prepareBannerUnits(namedUnits(_nativeAdUnits));
+    service.prepareInterstitialUnits(namedUnits(_interstitialAdUnits));
+    service.prepareRewardedUnits(namedUnits(_rewardedVideoAdUnits));
+    takePlacements();
     if (AutoLoadBannerOnStart)
         Invoke("RequestBanner", kFirstRequestDelay);
     if (AutoLoadNativeOnStart)
@@ -278,9 +296,16 @@ void AdManager::ShowInterstitial() {
 
 void AdManager::ShowIntestetialafterdelay() {
     adBreakOverlay().SetActive(false);
-    for (const std::string& unit : _interstitialAdUnits)
+    for (const std::string& unit : namedUnits(_interstitialAdUnits))
         AdService::current().showInterstitial(unit);
     RequestInterstitial();
+}
+
+void AdManager::takePlacements() {
+    position = static_cast<int>(orvikBannerPosition);
+    size = static_cast<int>(orvikBannerSize);
+    nativeposition = static_cast<int>(orvikNativePosition);
+    nativesize = static_cast<int>(orvikNativeSize);
 }
 
 engine::GameObject& AdManager::adBreakOverlay() const {

@@ -149,6 +149,7 @@ class AdManager : public engine::Component {
   private:
     void subscribe(bool withInitialized);
     void unsubscribe(bool withInitialized);
+    void takePlacements();
     engine::GameObject& adBreakOverlay() const;
 
     int position = 0;

@@ -31,6 +31,7 @@ constexpr float kResumeDelay = 1.2f;
 constexpr float kFailScreenWait = 5;
 constexpr float kClearWait = 1;
 constexpr int kHighestMap = 30;
+constexpr int kFreshProgress = 3;
 // The map selection opens at the next frame: the main menu is frozen at time scale 0, where a
 // wait in game time would keep the player on the loading animation.
 constexpr float kSelectLevelWait = 0;
@@ -74,8 +75,7 @@ void AllGUI::Start() {
     Time::setTimeScale(0);
     instance = this;
     Invoke("PressedResumePause", kResumeDelay);
-    if (StoreKeys::MaxLevel.get() == 0)
-        StoreKeys::MaxLevel.set(0 + 3);
+    bootstrapProgress();
     engine::Log::debug(std::to_string(StoreKeys::MaxLevel.get()));
     auidoListen = GameObject::Find("Music Audio");
     if (engine::SceneManager::activeSceneName() == kMainMenuScene)
@@ -84,19 +84,29 @@ void AllGUI::Start() {
         startMapScene();
 }
 
+// A fresh install (no progress stored) starts with the first three maps open; a stored value
+// that opens no map is reported and treated the same way, so it cannot lock every map.
+void AllGUI::bootstrapProgress() {
+    const std::optional<int> stored = StoreKeys::MaxLevel.find();
+    if (stored && *stored > 0)
+        return;
+    if (stored) {
+        engine::Log::error("Stored \"MaxLevel\" " + std::to_string(*stored) +
+                           " opens no map; progress starts as on a fresh install (" +
+                           std::to_string(kFreshProgress) + ")");
+    }
+    StoreKeys::MaxLevel.set(kFreshProgress);
+}
+
 void AllGUI::startMainMenu() {
     currentState = GameState::MainMenu;
     const bool soundOn = StoreKeys::Sound.get() == 1;
     GlobalEngine::soundEnable = soundOn;
-    if (soundOn) {
-        show(soundon);
-        hide(soundoff);
-        auidoListen->transform().setLocalPosition(kListenerHeard);
-    } else {
-        show(soundoff);
-        hide(soundon);
-        auidoListen->transform().setLocalPosition(kListenerAway);
-    }
+    showSwitch(soundon, soundoff, soundOn);
+    auidoListen->transform().setLocalPosition(soundOn ? kListenerHeard : kListenerAway);
+    // The music switch is kept between runs like the sound switch.
+    GlobalEngine::musicEnable = StoreKeys::Music.get() == 1;
+    applyMusic();
     GlobalEngine::maxLevel = StoreKeys::MaxLevel.get();
     engine::Log::debug(std::to_string(GlobalEngine::maxLevel));
     // Map k + 2 opens with lock image k, so images 1 .. M - 2 are unlocked.
@@ -105,24 +115,19 @@ void AllGUI::startMainMenu() {
         return;
     const std::array<Ref<GameObject>*, 10> locks{&img1, &img2, &img3, &img4, &img5,
                                                  &img6, &img7, &img8, &img9, &img10};
-    for (int i = 0; i < static_cast<int>(locks.size()); ++i)
-        (*locks[i])->SetActive(i + 1 > unlocked);
+    // A selection with fewer maps leaves the lock images it has no use for unset.
+    for (int i = 0; i < static_cast<int>(locks.size()); ++i) {
+        if (*locks[i])
+            (*locks[i])->SetActive(i + 1 > unlocked);
+    }
 }
 
 void AllGUI::startMapScene() {
     currentState = GameState::InGame;
     const bool soundOn = GlobalEngine::soundEnable;
     auidoListen->transform().setLocalPosition(soundOn ? kListenerHeard : kListenerAway);
-    if (soundOn) {
-        show(soundon);
-        hide(soundoff);
-    } else {
-        show(soundoff);
-        hide(soundon);
-    }
-    engine::require(auidoListen->GetComponent<engine::AudioSource>(),
-                    "AudioSource on \"Music Audio\"")
-        ->mute = !GlobalEngine::musicEnable;
+    showSwitch(soundon, soundoff, soundOn);
+    applyMusic();
 }
 
 void AllGUI::Update() {
@@ -191,8 +196,10 @@ engine::Task AllGUI::Clear() {
     setIndicatorEnabled(false);
     const int mission = GlobalEngine::currentScene;
     GlobalEngine::maxLevel = std::min(std::max(mission + 1, GlobalEngine::maxLevel), kHighestMap);
-    StoreKeys::MaxLevel.set(GlobalEngine::maxLevel);
-    StoreKeys::MaxLevel.set(StoreKeys::MaxLevel.get(GlobalEngine::maxLevel) + 1);
+    // The stored progress ends one above the run's; a map entered without the main menu has
+    // no progress loaded, so a clear there never lowers what the store holds. One write, so no
+    // lower value is ever stored in between.
+    StoreKeys::MaxLevel.set(std::max(StoreKeys::MaxLevel.get(), GlobalEngine::maxLevel + 1));
     pauseAudioOn("Player");
     pauseAudioOn("Music Audio");
     currentState = GameState::Complete;
@@ -289,6 +296,8 @@ void AllGUI::DisableGUIandControl() {}
 void AllGUI::PressedExitMainMenu() {
     currentState = GameState::Exit;
     show(exitpanel);
+    // "No" parks the dialog; opening it again brings it back on screen.
+    setSpringAnchor("Exit Game", kPanelOnScreen);
 }
 
 void AllGUI::PressedNoExitGame() {
@@ -389,6 +398,8 @@ void AllGUI::PressedBackSelectLevel() {
     currentState = GameState::MainMenu;
     setSpringAnchor("SelectLevel", kPanelParked);
     setSpringAnchor("MainMenu", kPanelOnScreen);
+    // Opening the selection hid the menu panel; the main menu is whole again.
+    show(menupanel);
 }
 
 void AllGUI::pressedbackMainmenu() {
@@ -523,21 +534,36 @@ void AllGUI::selectionlevel10() {
 
 void AllGUI::SettingSound() {
     GlobalEngine::soundEnable = !GlobalEngine::soundEnable;
-    if (GlobalEngine::soundEnable) {
-        StoreKeys::Sound.set(1);
-        show(soundon);
-        hide(soundoff);
-    } else {
-        StoreKeys::Sound.set(0);
-    }
+    StoreKeys::Sound.set(GlobalEngine::soundEnable ? 1 : 0);
+    // The switch shows the setting it now holds, off as well as on.
+    showSwitch(soundon, soundoff, GlobalEngine::soundEnable);
 }
 
 void AllGUI::SettingMusic() {
     GlobalEngine::musicEnable = !GlobalEngine::musicEnable;
     StoreKeys::Music.set(GlobalEngine::musicEnable ? 1 : 0);
-    engine::require(auidoListen->GetComponent<engine::AudioSource>(),
-                    "AudioSource on \"Music Audio\"")
-        ->setEnabled(GlobalEngine::musicEnable);
+    applyMusic();
+}
+
+// The music source plays exactly while music is on, and the music switch (when the scene has
+// one) shows it.
+void AllGUI::applyMusic() {
+    auto& music = *engine::require(auidoListen->GetComponent<engine::AudioSource>(),
+                                   "AudioSource on \"Music Audio\"");
+    music.setEnabled(GlobalEngine::musicEnable);
+    music.mute = !GlobalEngine::musicEnable;
+    if (musicon || musicoff)
+        showSwitch(musicon, musicoff, GlobalEngine::musicEnable);
+}
+
+void AllGUI::showSwitch(const Ref<GameObject>& onFace, const Ref<GameObject>& offFace, bool on) {
+    if (on) {
+        show(onFace);
+        hide(offFace);
+    } else {
+        show(offFace);
+        hide(onFace);
+    }
 }
 
 void AllGUI::PressedMore() {
@@ -564,6 +590,8 @@ void AllGUI::Reflect(engine::TypeBuilder<AllGUI>& t) {
         .field("leevelfailed", &AllGUI::leevelfailed)
         .field("soundon", &AllGUI::soundon)
         .field("soundoff", &AllGUI::soundoff)
+        .field("musicon", &AllGUI::musicon)
+        .field("musicoff", &AllGUI::musicoff)
         .field("heli_sound", &AllGUI::heli_sound)
         .field("img1", &AllGUI::img1)
         .field("img2", &AllGUI::img2)

@@ -57,6 +57,9 @@ class AllGUI : public engine::Component {
     engine::Ref<engine::GameObject> soundon;
     /// Sound switch face shown while sound is off.
     engine::Ref<engine::GameObject> soundoff;
+    /// Music switch faces shown while music is on and off (optional: scenes without a music
+    /// switch leave them unset).
+    engine::Ref<engine::GameObject> musicon, musicoff;
     /// Object carrying the gunship's sound.
     engine::Ref<engine::GameObject> heli_sound;
     /// Set by the remaining-enemy counter on mission clear; nothing reads it.
@@ -173,9 +176,9 @@ class AllGUI : public engine::Component {
     void selectionlevel10();
 
     // Sound, music and store links.
-    /// Flips the sound switch and stores it.
+    /// Flips the sound switch, stores it and shows its face.
     void SettingSound();
-    /// Flips the music switch, stores it and switches the music source.
+    /// Flips the music switch, stores it, switches the music source and shows its face.
     void SettingMusic();
     /// The "more apps" button (opens nothing).
     void PressedMore();
@@ -198,7 +201,11 @@ class AllGUI : public engine::Component {
     static void Reflect(engine::TypeBuilder<AllGUI>& t);
 
   private:
+    static void bootstrapProgress();
     void startMainMenu();
+    void applyMusic();
+    static void showSwitch(const engine::Ref<engine::GameObject>& onFace,
+                           const engine::Ref<engine::GameObject>& offFace, bool on);
     void startMapScene();
     void pauseMission(const char* dialogPath);
     static void resumeMission();

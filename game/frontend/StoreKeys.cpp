@@ -12,6 +12,10 @@ int StoreInt::get(int otherFallback) const {
     return engine::Settings::GetInt(key, otherFallback);
 }
 
+std::optional<int> StoreInt::find() const {
+    return engine::Settings::FindInt(key);
+}
+
 void StoreInt::set(int value) const {
     engine::Settings::SetInt(key, value);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace game {
@@ -15,6 +16,8 @@ struct StoreInt {
     int get() const;
     /// The stored value, or otherFallback (readers that name their own default).
     int get(int otherFallback) const;
+    /// The stored value; none while absent or unusable.
+    std::optional<int> find() const;
     /// Stores value.
     void set(int value) const;
 };
@@ -36,8 +39,8 @@ inline constexpr StoreInt MaxLevel{"MaxLevel", 0};
 inline constexpr StoreInt FirstRun{"FirstRun", 0};
 /// Sound switch: 1 on, 0 off.
 inline constexpr StoreInt Sound{"Sound", 1};
-/// Music switch: 1 on, 0 off (written, never restored).
-inline constexpr StoreInt Music{"Music", 0};
+/// Music switch: 1 on, 0 off; absent reads as on.
+inline constexpr StoreInt Music{"Music", 1};
 /// 1 makes the level buttons click.
 inline constexpr StoreInt soundfx{"soundfx", 0};
 /// Level number of the last level button pressed.

@@ -97,7 +97,8 @@ TEST_F(Screenshot, TheMainMenuAndTheMapsShowSkyGroundAndCounters) {
             << sky[1] << " " << sky[2];
         EXPECT_GT(shot.count(0, 0, 1280, 720, [&](const auto& p) { return !near(p, top, 20); }),
                   100000);
-        const auto ground = shot.at(640, 715);
+        // Beside the banner, which sits at the bottom centre from the first request on.
+        const auto ground = shot.at(400, 715);
         if (c.sea)
             EXPECT_GT(ground[2], ground[0] + 30);
         else

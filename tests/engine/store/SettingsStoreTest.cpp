@@ -10,8 +10,10 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 
 #include "engine/core/Log.h"
+#include "tests/engine/store/RawSettings.h"
 #include "tests/engine/store/TempDir.h"
 
 namespace engine {
@@ -185,6 +187,70 @@ TEST(SettingsStoreFile, WritesAreVisibleToASecondStoreAtOnce) {
     auto reader = SettingsStore::openInDirectory(dir.path());
     writer->setInt("FirstRun", 1);
     EXPECT_EQ(reader->getInt("FirstRun"), 1);
+}
+
+// A value of a type the store never writes, put into the file by another program or an older
+// version: how reading it as an int goes.
+struct Foreign {
+    const char* name;
+    const char* literal;       // the SQL value stored under "MaxLevel"
+    std::optional<int> asInt;  // what it reads as; none: absent, the fallback
+    const char* reportedAs;    // what the one report says it holds
+};
+
+void PrintTo(const Foreign& foreign, std::ostream* out) {
+    *out << foreign.name;
+}
+
+class SettingsStoreForeign : public testing::TestWithParam<Foreign> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SettingsStoreForeign,
+    testing::Values(
+        Foreign{"WholeReal", "7.0", 7, "the real number 7"},
+        Foreign{"NegativeWholeReal", "-2.0", -2, "the real number -2"},
+        Foreign{"FractionalReal", "7.5", std::nullopt, "the real number 7.5"},
+        Foreign{"WholeNumberText", "'7'", 7, "the text \"7\""},
+        Foreign{"NegativeNumberText", "'-12'", -12, "the text \"-12\""},
+        Foreign{"Words", "'seven'", std::nullopt, "the text \"seven\""},
+        Foreign{"PaddedNumberText", "' 7'", std::nullopt, "the text \" 7\""},
+        Foreign{"HugeInteger", "99999999999", std::nullopt, "the whole number 99999999999"},
+        Foreign{"HugeReal", "1e300", std::nullopt, "the real number 1.0000000000000001e+300"},
+        Foreign{"Blob", "x'0700'", std::nullopt, "a blob of 2 bytes"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(SettingsStoreForeign, IsReadSoundlyReportedOnceAndLeftAsItIs) {
+    const Foreign& c = GetParam();
+    TempDir dir;
+    auto store = SettingsStore::openInDirectory(dir.path());
+    test::RawSettings raw(dir / "settings.db");
+    raw.put("MaxLevel", c.literal);
+    const std::string before = raw.held("MaxLevel");
+
+    const auto errors = errorsOf([&] {
+        EXPECT_EQ(store->findInt("MaxLevel"), c.asInt);
+        EXPECT_EQ(store->getInt("MaxLevel", -99), c.asInt.value_or(-99));
+    });
+    const std::string readAs = c.asInt ? std::to_string(*c.asInt) : "absent";
+    EXPECT_THAT(errors,
+                ElementsAre(AllOf(HasSubstr("\"MaxLevel\" holds " + std::string(c.reportedAs)),
+                                  HasSubstr("read as " + readAs))));
+    EXPECT_EQ(raw.held("MaxLevel"), before) << "reading changes nothing";
+
+    store->setInt("MaxLevel", 5);
+    EXPECT_THAT(errorsOf([&] { EXPECT_EQ(store->getInt("MaxLevel"), 5); }), IsEmpty());
+}
+
+TEST(SettingsStoreFile, ANumberWhereATextBelongsIsReportedOnceAndReadsAsAbsent) {
+    TempDir dir;
+    auto store = SettingsStore::openInDirectory(dir.path());
+    store->setInt("level1Status", 1);
+    const auto errors = errorsOf([&] {
+        EXPECT_EQ(store->getString("level1Status", "none"), "none");
+        EXPECT_EQ(store->getString("level1Status", "none"), "none");
+    });
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("\"level1Status\" holds the whole number 1 "
+                                              "instead of a text")));
 }
 
 TEST(SettingsStoreFile, CreatesItsDirectoryAndFilesForTheOwnerOnly) {

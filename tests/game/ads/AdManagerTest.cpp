@@ -6,6 +6,7 @@
 #include "engine/ads/ScriptedAdService.h"
 #include "engine/ads/registerAds.h"
 #include "engine/gui/registerGui.h"
+#include "game/ads/OrvikNativeBannerEnableDisable.h"
 #include "game/state/GlobalGameState.h"
 
 using engine::AdEvent;
@@ -40,9 +41,12 @@ class AdManagerTest : public frontendtest::FrontendTest {
         GameObject* object = make("Ads");
         make("Native View", object);
         make("Ad Break", object)->SetActive(false);
+        // As scene data, the set-up is in place before the manager wakes.
+        object->SetActive(false);
         AdManager* ads = object->AddComponent<AdManager>();
         if (setUp)
             setUp(*ads);
+        object->SetActive(true);
         frames(1);
         return *ads;
     }
@@ -100,6 +104,40 @@ TEST_F(AdManagerTest, StartTakesTheAndroidUnitsAndInitialisesWithTheBannerUnit) 
     EXPECT_EQ(lastCall().member("unit")->asString(), ads._bannerAdUnitsAndroid[0]);
     EXPECT_EQ(AdManager::_Instance.get(), &ads);
     EXPECT_TRUE(ads.gameObject().persistent());
+}
+
+TEST_F(AdManagerTest, ANativePanelWakingWithTheManagerShowsTheNativeUnitAtItsPlace) {
+    // Scene order: the manager, then a panel whose enable hook shows the native ad, both woken
+    // in one go before any start hook runs.
+    GameObject* scene = make("Scene");
+    scene->SetActive(false);
+    GameObject* object = make("Ads", scene);
+    make("Native View", object);
+    make("Ad Break", object)->SetActive(false);
+    AdManager* ads = object->AddComponent<AdManager>();
+    ads->orvikNativePosition = game::NativePosition::TopRight;
+    ads->orvikNativeSize = game::NativeSize::Width300Height50;
+    make("Panel", scene)->AddComponent<game::OrvikNativeBannerEnableDisable>();
+    scene->SetActive(true);
+    ASSERT_EQ(callsFrom(0), (std::vector<std::string>{"showBanner", "requestBanner"}));
+    for (const auto& call : service().calls())
+        EXPECT_EQ(call.member("unit")->asString(), ads->_nativeAdUnitsAndroid[0]);
+    EXPECT_EQ(lastCall().member("position")->asInt(), 2);
+    EXPECT_EQ(lastCall().member("maxSize")->asInt(), 0);
+}
+
+TEST_F(AdManagerTest, BlankUnitsAreSkipped) {
+    AdManager& ads = manager([](AdManager& a) {
+        a._interstitialAdUnitsAndroid = {" "};
+        a._bannerAdUnitsAndroid = {""};
+        a._bannerAdUnits = {"placeholder", "0123456789abcdef0123456789abcdef", " "};
+    });
+    const std::size_t before = service().calls().size();
+    ads.RequestInterstitial();
+    EXPECT_TRUE(engine::Log::contains("No Interstitial AdUnits available"));
+    ads.RequestBanner();
+    ASSERT_EQ(callsFrom(before), std::vector<std::string>{"requestBanner"});
+    EXPECT_EQ(lastCall().member("unit")->asString(), "0123456789abcdef0123456789abcdef");
 }
 
 TEST_F(AdManagerTest, InitialisedServicePreparesUnitsAndRequestsThreeSecondsLater) {

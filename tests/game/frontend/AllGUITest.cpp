@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "FrontScene.h"
 #include "engine/platform/PlatformBackend.h"
 #include "engine/platform/PlatformSystem.h"
@@ -88,16 +90,20 @@ TEST_F(AllGUITest, MapSceneTakesTheRunStateSwitches) {
     EXPECT_FALSE(shown("heli_sound"));
 }
 
-TEST_F(AllGUITest, MusicIsOnAgainAfterARestartThoughStoredOff) {
-    started("Sea");
+TEST_F(AllGUITest, MusicSwitchedOffStaysOffAfterARestart) {
+    started("main menu");
     gui->SettingMusic();
-    EXPECT_EQ(Settings::GetInt("Music", -1), 0);
-    EXPECT_FALSE(musicAudio->enabled());
     // A restart: the run state starts over, the store keeps its values.
     GlobalEngine::resetClassState();
-    started("Sea");
-    EXPECT_FALSE(musicAudio->mute);
     EXPECT_TRUE(GlobalEngine::musicEnable);
+    started("main menu");
+    EXPECT_FALSE(GlobalEngine::musicEnable);
+    EXPECT_TRUE(musicAudio->mute);
+    EXPECT_FALSE(musicAudio->enabled());
+    EXPECT_TRUE(shown("musicoff"));
+    EXPECT_FALSE(shown("musicon"));
+    started("Sea");
+    EXPECT_TRUE(musicAudio->mute);
     EXPECT_EQ(Settings::GetInt("Music", -1), 0);
 }
 
@@ -261,6 +267,43 @@ TEST_F(AllGUITest, ClearingAMissionRaisesTheProgress) {
     }
 }
 
+TEST_F(AllGUITest, AClearNeverLowersTheStoredProgress) {
+    struct Case {
+        int mission, maxLevel, stored, expectedStored;
+    };
+    // A map entered without the main menu (no mission chosen, no progress loaded), a stored
+    // value above the run's, and an ordinary clear.
+    for (const Case c : {Case{0, 0, 10, 10}, Case{1, 3, 20, 20}, Case{4, 3, 3, 6}}) {
+        playing();
+        GlobalEngine::currentScene = c.mission;
+        GlobalEngine::maxLevel = c.maxLevel;
+        Settings::SetInt("MaxLevel", c.stored);
+        gui->MissionClear();
+        gameSeconds(1.1f);
+        EXPECT_EQ(gui->currentState, State::Complete);
+        EXPECT_EQ(Settings::GetInt("MaxLevel"), c.expectedStored) << "stored " << c.stored;
+    }
+}
+
+TEST_F(AllGUITest, StoredProgressThatOpensNoMapIsReportedAndStartsFresh) {
+    for (const int stored : {0, -4, INT_MIN}) {
+        engine::Log::clear();
+        Settings::SetInt("MaxLevel", stored);
+        started("main menu");
+        EXPECT_EQ(Settings::GetInt("MaxLevel"), 3) << stored;
+        EXPECT_EQ(GlobalEngine::maxLevel, 3) << stored;
+        EXPECT_TRUE(engine::Log::contains("opens no map")) << stored;
+        engine::Log::clear();
+        started("main menu");
+        EXPECT_FALSE(engine::Log::contains("opens no map")) << "reported once";
+    }
+    engine::Log::clear();
+    Settings::DeleteKey("MaxLevel");
+    started("main menu");
+    EXPECT_EQ(Settings::GetInt("MaxLevel"), 3);
+    EXPECT_FALSE(engine::Log::contains("opens no map")) << "a fresh install is no fault";
+}
+
 TEST_F(AllGUITest, FailShowsTheFailedScreenAndAsksForAnInterstitial) {
     playing();
     // No ad manager: the request is reported, the sequence runs on.
@@ -313,18 +356,35 @@ TEST_F(AllGUITest, NextLevelOnlySwapsTwoObjects) {
     EXPECT_EQ(Time::timeScale(), 0.5f);
 }
 
-TEST_F(AllGUITest, SoundSwitchIsStoredAndTwiceReturnsToOn) {
+TEST_F(AllGUITest, SoundSwitchIsStoredShowsItsFaceAndTwiceReturnsToOn) {
     started("main menu");
     gui->SettingSound();
     EXPECT_FALSE(GlobalEngine::soundEnable);
     EXPECT_EQ(Settings::GetInt("Sound"), 0);
-    EXPECT_TRUE(shown("soundon"));  // the faces are left as they are
-    EXPECT_EQ(music->transform().localPosition(), engine::Vec3(0, 0, 0));
-    engine::GameObject::Find("soundon")->SetActive(false);
+    EXPECT_TRUE(shown("soundoff"));
+    EXPECT_FALSE(shown("soundon"));
+    EXPECT_EQ(music->transform().localPosition(), engine::Vec3(0, 0, 0))
+        << "heard from the next scene start on";
     gui->SettingSound();
     EXPECT_EQ(Settings::GetInt("Sound"), 1);
     EXPECT_TRUE(shown("soundon"));
     EXPECT_FALSE(shown("soundoff"));
+}
+
+TEST_F(AllGUITest, MusicSwitchIsStoredSilencesTheMusicAndShowsItsFace) {
+    started("main menu");
+    gui->SettingMusic();
+    EXPECT_FALSE(GlobalEngine::musicEnable);
+    EXPECT_EQ(Settings::GetInt("Music", -1), 0);
+    EXPECT_FALSE(musicAudio->enabled());
+    EXPECT_TRUE(shown("musicoff"));
+    EXPECT_FALSE(shown("musicon"));
+    gui->SettingMusic();
+    EXPECT_EQ(Settings::GetInt("Music", -1), 1);
+    EXPECT_TRUE(musicAudio->enabled());
+    EXPECT_FALSE(musicAudio->mute);
+    EXPECT_TRUE(shown("musicon"));
+    EXPECT_FALSE(shown("musicoff"));
 }
 
 TEST_F(AllGUITest, StoreButtonsOfTheFrontEndOpenNothing) {
@@ -342,10 +402,13 @@ TEST_F(AllGUITest, ExitDialogOfTheMainMenu) {
     gui->PressedExitMainMenu();
     EXPECT_EQ(gui->currentState, State::Exit);
     EXPECT_TRUE(shown("exitpanel"));
+    EXPECT_EQ(anchorX("Exit Game"), 0);
     gui->PressedNoExitGame();
     EXPECT_EQ(gui->currentState, State::MainMenu);
     EXPECT_EQ(anchorX("Exit Game"), 2000);
     EXPECT_EQ(anchorX("MainMenu"), 0);
+    gui->PressedExitMainMenu();
+    EXPECT_EQ(anchorX("Exit Game"), 0) << "a second opening brings the dialog back on screen";
     gui->PressedYesExitGame();
     EXPECT_TRUE(engine.quitRequested());
 }

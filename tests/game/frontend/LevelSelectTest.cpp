@@ -98,10 +98,12 @@ TEST_F(LevelSelectTest, BackFromABriefing) {
     for (int i = 1; i <= 7; ++i)
         EXPECT_EQ(anchorX(MissionTable::briefingName(i)), 2000);
     EXPECT_EQ(gui->currentState, State::MissionBriefing);
+    GameObject::Find("menupanel")->SetActive(false);  // as Play hides it
     gui->PressedBackSelectLevel();
     EXPECT_EQ(gui->currentState, State::MainMenu);
     EXPECT_EQ(anchorX("SelectLevel"), 2000);
     EXPECT_EQ(anchorX("MainMenu"), 0);
+    EXPECT_TRUE(shown("menupanel")) << "the menu panel that Play hid is back";
 }
 
 TEST_F(LevelSelectTest, PlayOpensTheSelectionAtTheNextFrameEvenWhileFrozen) {

@@ -70,7 +70,9 @@ INSTANTIATE_TEST_SUITE_P(Targets, FastBodies,
 
 // Launchers push their shots with a force that acts within the step: the shot is still at rest
 // when the step begins and 48 units on when it ends.
-TEST_F(FastBodies, ShotLaunchedByAForceIsSweptInItsFirstStep) {
+using LaunchedShot = PhysicsTest;
+
+TEST_F(LaunchedShot, IsSweptInItsFirstStepWhenAForcePushedIt) {
     BoxCollider* wall = box("Wall", Vec3(0, 0, 30), Vec3(4, 4, 2));
     Rigidbody* shot = ball("Shot", Vec3(0), 0.25f);
     shot->useGravity = false;

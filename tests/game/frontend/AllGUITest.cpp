@@ -245,15 +245,18 @@ TEST_F(AllGUITest, BackKeyDoesNothingWhileASequenceOrClearScreenRuns) {
     }
 }
 
-TEST_F(AllGUITest, ClearingAMissionRaisesTheProgress) {
+TEST_F(AllGUITest, ClearingAMissionRaisesTheProgressAndNeverLowersTheStoredValue) {
     struct Case {
-        int mission, maxLevel, expectedMax, expectedStored;
+        int mission, maxLevel, stored, expectedMax, expectedStored;
     };
-    for (const Case c : {Case{5, 3, 6, 7}, Case{2, 10, 10, 11}, Case{30, 30, 30, 31}}) {
+    // The last two: a map entered without the main menu (no mission chosen, no progress
+    // loaded), and a stored value above the run's.
+    for (const Case c : {Case{5, 3, 3, 6, 7}, Case{2, 10, 10, 10, 11}, Case{30, 30, 30, 30, 31},
+                         Case{0, 0, 10, 1, 10}, Case{1, 3, 20, 3, 20}}) {
         playing();
         GlobalEngine::currentScene = c.mission;
         GlobalEngine::maxLevel = c.maxLevel;
-        Settings::SetInt("MaxLevel", c.maxLevel);
+        Settings::SetInt("MaxLevel", c.stored);
         gui->MissionClear();
         EXPECT_EQ(gui->currentState, State::PreState);
         gameSeconds(0.9f);
@@ -264,24 +267,6 @@ TEST_F(AllGUITest, ClearingAMissionRaisesTheProgress) {
         EXPECT_EQ(gui->currentState, State::Complete);
         EXPECT_FALSE(indicator->enabled());
         EXPECT_EQ(Time::timeScale(), 1);
-    }
-}
-
-TEST_F(AllGUITest, AClearNeverLowersTheStoredProgress) {
-    struct Case {
-        int mission, maxLevel, stored, expectedStored;
-    };
-    // A map entered without the main menu (no mission chosen, no progress loaded), a stored
-    // value above the run's, and an ordinary clear.
-    for (const Case c : {Case{0, 0, 10, 10}, Case{1, 3, 20, 20}, Case{4, 3, 3, 6}}) {
-        playing();
-        GlobalEngine::currentScene = c.mission;
-        GlobalEngine::maxLevel = c.maxLevel;
-        Settings::SetInt("MaxLevel", c.stored);
-        gui->MissionClear();
-        gameSeconds(1.1f);
-        EXPECT_EQ(gui->currentState, State::Complete);
-        EXPECT_EQ(Settings::GetInt("MaxLevel"), c.expectedStored) << "stored " << c.stored;
     }
 }
 

@@ -77,7 +77,8 @@ void AIController::Update() {
 
 // Raises the climb-out request for terrain or anything solid ahead, or flight
 // below 100 with nothing ahead; an object right at the nose ends the straight
-// climb-out flight.
+// climb-out flight. A jet on its attack run may go lower: the gunship flies
+// below 100, and the run ends in a break-off (and then a climb-out) anyway.
 void AIController::probeAhead() {
     engine::Vec3 own = myTransform->position();
     engine::Vec3 forward = myTransform->forward();
@@ -85,7 +86,7 @@ void AIController::probeAhead() {
     if (engine::Physics::Raycast(own, forward, hit, kObstacleProbe)) {
         if (!hit.gameObject->CompareTag("missile") && !hit.gameObject->CompareTag("bullet"))
             Urofalg = true;
-    } else if (own.y < kLowAltitude) {
+    } else if (own.y < kLowAltitude && !(AIstate == AIState::Attacking && Target)) {
         Urofalg = true;
     }
     if (engine::Physics::Raycast(own, forward, hit, kCollisionProbe) &&
@@ -163,7 +164,8 @@ void AIController::flyUp() {
             Sang360 = true;
             noseUp = true;
         }
-    } else if (SangValuex > 300 && SangValuex <= 360) {
+    } else if ((SangValuex > 300 && SangValuex <= 360) || SangValuex == 0) {
+        // Nose up, or level: a level jet climbs the same way.
         Sang360 = true;
         noseUp = true;
     } else if (Sang360) {

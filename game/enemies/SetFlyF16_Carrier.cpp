@@ -27,9 +27,8 @@ void SetFlyF16_Carrier::Update() {
     }
     if (!rotFlag)
         return;
-    // The turn aims at the orientation whose Euler angles are the offset to the
-    // point.
-    engine::Quat wanted = engine::math::fromEuler(point->position() - transform().position());
+    // The jet turns to look at the point (a climb-out point off the deck's end).
+    engine::Quat wanted = engine::math::lookRotation(point->position() - transform().position());
     transform().setRotation(
         engine::math::slerp(transform().rotation(), wanted, engine::Time::deltaTime() * kTurnRate));
     if (now - setTime > kTurnTime) {

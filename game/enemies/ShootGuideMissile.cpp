@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
+#include "game/weapons/DamageBase.h"
 
 namespace game {
 
@@ -9,7 +10,11 @@ void ShootGuideMissile::Update() {
     float now = engine::Time::time();
     if (!shootable || now - lastShootTime <= shootInterval)
         return;
-    engine::Instantiate(missile, shootPos->position(), shootPos->rotation());
+    engine::GameObject* copy =
+        engine::Instantiate(missile, shootPos->position(), shootPos->rotation());
+    // The shooter owns its missile: one that misses and comes round again passes through it.
+    if (auto* damage = copy ? copy->GetComponent<DamageBase>() : nullptr)
+        damage->Owner = &gameObject();
     lastShootTime = now;
 }
 

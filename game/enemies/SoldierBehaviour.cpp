@@ -1,6 +1,7 @@
 #include "game/enemies/SoldierBehaviour.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/render/Animation.h"
@@ -69,10 +70,16 @@ void SoldierBehaviour::walk() {
         myTransform->Rotate(engine::math::kUp, float(engine::Random::Range(100, 260)));
         return;
     }
-    auto* animation = engine::require(gameObject().GetComponent<engine::Animation>(),
-                                      "the soldier \"" + name() + "\" has no Animation");
-    if (!animation->isPlaying())
-        animation->Play();
+    // The walk only shows in the animation: without one the soldier walks all the same, so its
+    // cycle and fire go on, and the scene fault is reported once.
+    if (auto* animation = gameObject().GetComponent<engine::Animation>()) {
+        if (!animation->isPlaying())
+            animation->Play();
+    } else if (!missingAnimationReported) {
+        missingAnimationReported = true;
+        engine::Log::error("MissingReference: the soldier \"" + gameObject().path() +
+                           "\" has no Animation; it walks without one");
+    }
     myTransform->Translate(engine::math::kForward * step);
 }
 

@@ -52,6 +52,7 @@ class SoldierBehaviour : public engine::Component {
     engine::RaycastHit hit;
     engine::Ray forwardRay;
     engine::Ref<engine::Transform> myTransform;
+    bool missingAnimationReported = false;
 
   public:
     /// Starts in SHOOT with the soldier's sight range.

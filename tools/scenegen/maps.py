@@ -112,8 +112,11 @@ def populate(spec, u, routes, rng, ground):
             u.soldier(ground.at(rng.uniform(-300, 300), rng.uniform(150, 600), lift=0.05))
         for i in range(level + 1):
             u.anti_air(ground.at(rng.uniform(-350, 350), rng.uniform(250, 700), lift=0.05))
+    # Helicopters patrol within 600 of where the gunship comes in over land (ships guard the sea
+    # maps' approach), so they find a gunship that stops short of the ground units.
+    heli_z = 600 if kind in ("sea", "carrier") else 420
     for i in range(level):
-        r = new_route(circle(rng.uniform(-300, 300), 600, 250, 90, 6, rng.random()))
+        r = new_route(circle(rng.uniform(-300, 300), heli_z, 250, 90, 6, rng.random()))
         u.helicopter(routes[-1]["children"][0]["position"], r)
     for i in range(level):
         r = new_route(circle(rng.uniform(-200, 200), 400, 120, 70, 5, rng.random()))

@@ -82,16 +82,20 @@ def templates():
                                                TargetLockDirection=0.5, TargetTag=["Enemy"]),
                                           80, RED, 0.45, explosive=True, radius=18, effect="Explosion"),
         # Enemy fire: the gunship recognises these names.
+        # Ground and ship rounds are spent just past their guns' 200-unit reach, so a miss does not
+        # fall on the gunship's attackers beyond it.
         "bullet_enemy": projectile("bullet_enemy", "bullet",
-                                   comp("MoverBullet", Lifetime=3, RigidbodyProjectile=True, **speeds(220),
+                                   comp("MoverBullet", Lifetime=1, RigidbodyProjectile=True, **speeds(220),
                                         TargetTag=["Player"]),
                                    1, RED, 0.3, mass=0.005),
         "bullet_enemy air": projectile("bullet_enemy air", "bullet",
                                        comp("MoverBullet", Lifetime=3, RigidbodyProjectile=True, **speeds(320),
                                             TargetTag=["Player"]),
                                        1, RED, 0.3, mass=0.005),
+        # Enemy rockets turn hard enough to strike a hovering gunship rather than circle back through
+        # the helicopters that fired them.
         "bullet_rocket enemy": projectile("bullet_rocket enemy", "missile",
-                                          comp("MoverGuideMissile", **speeds(70, 110, 20), Damping=1.5,
+                                          comp("MoverGuideMissile", **speeds(70, 110, 20), Damping=4,
                                                LifeTime=6, TargetTag=["Player"], DistanceLock=500,
                                                TargetLockDirection=0.3),
                                           1, ORANGE, 0.5, effect="ExplosionSmall", mass=0.02),

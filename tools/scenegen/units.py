@@ -5,6 +5,10 @@ import templates
 from common import clip, comp, obj, ref, shape, tex, tmpl
 
 PLAYER = "Player"
+# Units fire from muzzles this far clear of their own colliders (projectiles are spheres of radius
+# up to 0.5), so a shot never strikes the unit that fires it.
+MUZZLE_CLEARANCE = 1
+JET_COLLIDER = [10, 4, 9]
 
 
 def pods():
@@ -90,7 +94,9 @@ class Units:
         name = self._name("Warship" if big else "Boat")
         hull = "Destroyer" if big else "PatrolBoat"
         size = [12, 6, 60] if big else [5, 4, 18]
-        # A destroyer has a turret fore and aft, a patrol boat one in the bow.
+        hull_top = 1 + size[1] / 2
+        # A destroyer has a turret fore and aft, a patrol boat one in the bow; the turrets stand on
+        # the deck and their guns fire from a step above it, clear of the ship's own collider.
         mounts = [("Turret", 12), ("Aft Turret", -18)] if big else [("Turret", 5)]
         self.destroyers += 1
         self.objects.append(obj(name, tag="Enemy", layer="Enemy", pos=pos, comps=[
@@ -107,9 +113,9 @@ class Units:
             models.destroyer() if big else models.patrol_boat(),
             obj(hull, pos=(0, 1, 0), comps=[comp("BoxCollider", size=size)]),
             obj("Smoke Point", pos=(0, 6, -6)),
-            *[obj(mount, pos=(0, 4 if big else 2.5, z),
+            *[obj(mount, pos=(0, hull_top, z),
                   comps=[comp("RotateTurret", player=ref("Player"), parent=ref(name), kind=kind)],
-                  children=[obj("Gun", pos=(0, 0.5, 2), comps=[
+                  children=[obj("Gun", pos=(0, MUZZLE_CLEARANCE, 2), comps=[
                       comp("ShootBullet", player=ref("Player"), bullet=tmpl("bullet_enemy"), rndRange=2,
                            shootInterval=0.2, shootDuringTime=1, shootRestTime=2.5, kind=kind)])])
               for mount, z in mounts],
@@ -154,8 +160,10 @@ class Units:
             comp("SoldierBehaviour", player=ref("Player"), bullet=tmpl("bullet_enemy"),
                  shootPos=ref(name + "/Muzzle"), moveSpeed=2),
             comp("DamageControl"),
+            comp("Animation", clips=[{"name": "walk", "length": 1, "loop": True}], clip="walk",
+                 playAutomatically=False),
             self._bar(),
-        ], children=[models.soldier(), obj("Muzzle", pos=(0.3, 1.2, 1))]))
+        ], children=[models.soldier(), obj("Muzzle", pos=(0.3, 1.2, 0.6 + MUZZLE_CLEARANCE))]))
 
     def anti_air(self, pos):
         name = self._name("AA Gun")
@@ -185,10 +193,11 @@ class Units:
         # named "HelicopterEnemy" (with its collider) inside a group of its own.
         group = self._name("Helicopter")
         name = group + "/HelicopterEnemy"
+        size = [3, 4, 9]
         self.objects.append(obj(group, children=[obj("HelicopterEnemy", tag="Enemy", layer="Enemy", pos=pos, comps=[
             comp("Rigidbody", isKinematic=True, useGravity=False),
             # Guided missiles steer 2 units above an aircraft's origin: its collider reaches over that.
-            comp("BoxCollider", size=[3, 4, 9], center=[0, 0.5, 0]),
+            comp("BoxCollider", size=size, center=[0, 0.5, 0]),
             comp("DamageManager", HP=60, Effect=tmpl("HeliWreck"), HitSound=[clip("hit")],
                  paticle=[tmpl("WaterSplash"), tmpl("Explosion"), ref(name + "/Smoke"), None, tmpl("HitSpark")]),
             comp("HelicopterBehaviour", Target=ref("Player"), patrolRoute=ref(route), patrolPointRadius=10,
@@ -200,7 +209,8 @@ class Units:
             self._bar(),
         ], children=[
             models.enemy_helicopter(),
-            obj("Launcher", pos=(1.5, -1, 2)),
+            # The missile rack hangs off the right side, clear of the collider.
+            obj("Launcher", pos=(size[0] / 2 + MUZZLE_CLEARANCE, -1, 2)),
             obj("Smoke", comps=[comp("ParticleSystem", enableEmission=False, maxParticles=60, emissionRate=20,
                                      startSpeed=3, startLifetime=1.5, startSize=3,
                                      startColor=[0.2, 0.2, 0.2, 0.8])]),
@@ -222,10 +232,12 @@ class Units:
     def jet_components(self, name, hp=80, launched=False):
         return [
             comp("Rigidbody", mass=1, drag=0.5, angularDrag=2, useGravity=False),
-            comp("BoxCollider", size=[10, 4, 9], center=[0, 1, 0]),
-            comp("FlightSystem", Speed=45, SpeedMax=120, RotationSpeed=0.6, DampingTarget=3),
+            comp("BoxCollider", size=JET_COLLIDER, center=[0, 1, 0]),
+            # At most 30 + 35 units/s: slower than the jet's own rockets leave (70), so it never
+            # flies into them.
+            comp("FlightSystem", Speed=30, SpeedMax=35, RotationSpeed=0.6, DampingTarget=3),
             {"type": "AIController", "enabled": not launched, "TimeToLock": 3, "DistanceLock": 1500,
-             "DistanceAttack": 350, "FlyDistance": 900, "AttackRate": 70, "TargetTag": ["Player"],
+             "DistanceAttack": 500, "FlyDistance": 900, "AttackRate": 70, "TargetTag": ["Player"],
              "CenterOfBattle": ref("Player")},
             comp("FlightOnHit", Tag=["Terrain", "water"], Damage=200),
             comp("FlightOnDead"),
@@ -236,7 +248,7 @@ class Units:
 
     def jet_children(self, name):
         def launcher(part, shell, rate):
-            return obj(part, pos=(0, -0.5, 5), comps=[
+            return obj(part, pos=(0, -0.5, JET_COLLIDER[2] / 2 + MUZZLE_CLEARANCE), comps=[
                 comp("WeaponLauncher", Shell=tmpl(shell), ShellOuter=[ref(name + "/" + part)], FireRate=rate,
                      Ammo=20, AmmoMax=20, ReloadTime=3, ShellOutForce=80, ShellLifeTime=3, TargetTag=["Player"],
                      SoundGun=[clip("gun")]),
@@ -258,7 +270,11 @@ class Units:
                                                      children=self.jet_children(name))]))
 
     def carrier(self, pos, jets):
-        """A carrier deck with jets that launch one after another when the gunship comes near."""
+        """A carrier deck with jets that launch one after another when the gunship comes near.
+
+        The jets stand in two lanes facing the near end of the deck (towards the gunship), the
+        first to leave at the front, so each runs off a clear deck; then they turn up towards the
+        climb-out point ahead of the deck and join the fight."""
         carrier = "Carrier %d" % (self.serial + 1)
         self.serial += 1
         names = []
@@ -266,12 +282,13 @@ class Units:
             group = self._name("Carrier Jet")
             name = group + "/f16a_carrier"
             names.append(name)
-            jet_pos = (pos[0] - 6 + 12 * (i % 2), pos[1] + 6, pos[2] - 40 + 20 * i)
+            jet_pos = (pos[0] - 6 + 12 * (i % 2), pos[1] + 6, pos[2] - 50 + 20 * i)
             comps = self.jet_components(name, launched=True) + [
-                comp("SetFlyF16_Carrier", point=ref(carrier + "/Deck End"))]
+                comp("SetFlyF16_Carrier", point=ref(carrier + "/Climb Point"))]
             self.objects.append(obj(group, children=[obj("f16a_carrier", tag="Enemy", layer="Enemy", pos=jet_pos,
-                                                         comps=comps, children=self.jet_children(name))]))
+                                                         rot=(0, 180, 0), comps=comps,
+                                                         children=self.jet_children(name))]))
         self.objects.append(obj(carrier, layer="Obstacle", pos=pos, comps=[
             comp("SetFlyFlag", mplayer=ref("Player"), f16_carrier=[ref(n) for n in names]),
             comp("BoxCollider", size=[30, 8, 140]),
-        ], children=[models.carrier(), obj("Deck End", pos=(0, 6, 75))]))
+        ], children=[models.carrier(), obj("Climb Point", pos=(0, 150, -500))]))

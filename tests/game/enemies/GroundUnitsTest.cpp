@@ -14,6 +14,7 @@
 #include "game/enemies/SoldierBehaviour.h"
 #include "game/enemies/TruckBehaviours.h"
 #include "game/enemies/waterparticletime.h"
+#include "game/weapons/Damage.h"
 
 using enemytest::expectNear;
 using engine::Vec3;
@@ -177,6 +178,32 @@ TEST_F(GroundUnitsTest, GuidedMissileSwitchedOnAtTenFiresAtOnceThenEveryThreeSec
     EXPECT_NEAR(templates.spawns[2].time - templates.spawns[1].time, 3.0f, 0.02f);
 }
 
+/// Copies that carry the impact component, as the game's missile does.
+class ArmedTemplates : public enemytest::RecordingTemplates {
+  public:
+    engine::GameObject* instantiate(const std::string& name, const Vec3& position,
+                                    const engine::Quat& rotation,
+                                    engine::Transform* parent) override {
+        engine::GameObject* copy =
+            RecordingTemplates::instantiate(name, position, rotation, parent);
+        copy->AddComponent<game::Damage>();
+        return copy;
+    }
+};
+
+TEST_F(GroundUnitsTest, AGuidedMissileBelongsToItsShooterSoItNeverHitsIt) {
+    ArmedTemplates armed;
+    engine.setTemplateSource(&armed);
+    engine::GameObject* heli = object("Heli", {0, 10, 0});
+    auto* shooter = heli->AddComponent<game::ShootGuideMissile>();
+    shooter->missile = {"missile_enemy"};
+    shooter->shootPos = &heli->transform();
+    shooter->shootable = true;
+    runUntil(3.1f);  // the first shot comes once the interval has passed since time 0
+    ASSERT_EQ(armed.spawns.size(), 1u);
+    EXPECT_EQ(armed.spawns[0].copy->GetComponent<game::Damage>()->Owner.get(), heli);
+}
+
 TEST_F(GroundUnitsTest, AntiAirGunTracksOnlyWithinItsRange) {
     for (float range : {0.0f, 500.0f}) {
         SCOPED_TRACE(range);
@@ -277,6 +304,19 @@ TEST_F(GroundUnitsTest, WalkingSoldierPlaysItsAnimationAndMoves) {
     frames(10);
     EXPECT_TRUE(s->GetComponent<engine::Animation>()->isPlaying());
     EXPECT_GT(engine::math::length(s->transform().position()), 0.1f);
+}
+
+TEST_F(GroundUnitsTest, SoldierWithoutAnAnimationWalksOnAndKeepsFiringOnItsCycle) {
+    player({0, 0, 40});
+    game::SoldierBehaviour* s = soldier({0, 0, 0});
+    engine::Destroy(s->GetComponent<engine::Animation>());
+    s->shootTimeRange = 1;
+    s->idleTime = 1;
+    frames(60 * 10);
+    // A cycle of at most 1 s aiming, 1.1 s walking and 1 s idle: three shots or more in 10 s.
+    EXPECT_GE(shots(), 3);
+    EXPECT_GT(engine::math::length(s->transform().position()), 0.1f) << "it walked";
+    EXPECT_EQ(engine::Log::count("has no Animation"), 1) << "the scene fault is reported once";
 }
 
 TEST_F(GroundUnitsTest, TruckDrivesOnlyWithinSixHundred) {

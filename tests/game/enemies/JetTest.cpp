@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,54 @@ TEST_F(JetTest, LowJetReentersClimbOutEveryFrameHighJetDoesNot) {
     flight->Sangsung = false;
     frames(5);
     EXPECT_EQ(pilot->AIstate, AIState::Patrol);
+}
+
+TEST_F(JetTest, ClimbOutBelowHundredRaisesTheNoseFromLevelDownOrUp) {
+    struct Case {
+        const char* what;
+        float pitch;  // positive: nose down
+    };
+    for (Case c : {Case{"level", 0}, Case{"nose down", 10}, Case{"nose up", -10}}) {
+        SCOPED_TRACE(c.what);
+        player({0, 80, 800});
+        engine::GameObject* j = jet({0, 50, 0});
+        j->transform().setRotation(engine::math::fromEuler({c.pitch, 0, 0}));
+        pilot->DistanceLock = 0;
+        frames(60 * 3);
+        EXPECT_EQ(pilot->AIstate, AIState::FlyUP);
+        const float pitch = j->transform().eulerAngles().x;
+        EXPECT_GT(pitch, 330) << "about 20 degrees nose up";
+        EXPECT_LT(pitch, 359);
+        EXPECT_GT(j->transform().position().y, 52) << "it climbs";
+        engine::Destroy(j);
+        engine::Destroy(engine.world().find("Player"));
+        frames(1);
+    }
+}
+
+TEST_F(JetTest, AnAttackRunGoesBelowHundredToFireAtALowTarget) {
+    engine::GameObject* target = player({0, 60, 700});
+    engine::GameObject* j = jet({0, 150, 0});
+    flight->Speed = 45;
+    flight->SpeedMax = 60;
+    flight->FollowTarget = true;
+    pilot->AIstate = AIState::Attacking;
+    pilot->Target = target;
+    pilot->DistanceAttack = 350;
+    pilot->WeaponSelected = 1;
+    int shots = 0;
+    float lowest = 150;
+    while (pilot->AIstate == AIState::Attacking && engine::Time::time() < 30) {
+        engine.frame(1.0f / 60);
+        shots += weapons->CurrentWeapon == 1;
+        weapons->CurrentWeapon = 0;
+        lowest = std::min(lowest, j->transform().position().y);
+    }
+    EXPECT_LT(lowest, 100) << "it dived on the target";
+    EXPECT_GT(shots, 20) << "it fired on the way in";
+    EXPECT_EQ(pilot->AIstate, AIState::TurnPosition) << "and broke off close to it";
+    EXPECT_LT(engine::math::distance(j->transform().position(), target->transform().position()),
+              350.0f / 3 + 5);
 }
 
 TEST_F(JetTest, AttackRequestTogglesBetweenPatrolAndAttacking) {
@@ -328,6 +377,26 @@ TEST_F(JetTest, CarrierJetsLeaveFourSecondsApartAndComeUnderThePilotAfterNine) {
         EXPECT_NEAR(piloted[i] - left[i], 9.0f, 0.05f);
         EXPECT_EQ(jets[i]->GetComponent<game::SetFlyF16_Carrier>(), nullptr);
     }
+}
+
+TEST_F(JetTest, CarrierJetTurnsToLookAtItsPoint) {
+    player({0, 0, 3000});
+    engine::GameObject* point = object("TurnPoint", {300, 200, 300});
+    engine::GameObject* j = jet({0, 10, 0});
+    flight->setEnabled(false);
+    pilot->setEnabled(false);
+    auto* launch = j->AddComponent<game::SetFlyF16_Carrier>();
+    launch->point = &point->transform();
+    frames(1);
+    launch->SetStart();
+    const float start = engine::Time::time();
+    while (!pilot->enabled() && engine::Time::time() < start + 10)
+        engine.frame(1.0f / 60);
+    ASSERT_TRUE(pilot->enabled());
+    const Vec3 wanted =
+        engine::math::normalized(point->transform().position() - j->transform().position());
+    EXPECT_GT(glm::dot(j->transform().forward(), wanted), 0.8f) << "it turned to the point";
+    EXPECT_GT(j->transform().position().y, 40) << "and climbed towards it";
 }
 
 }  // namespace

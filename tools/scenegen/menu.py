@@ -2,7 +2,7 @@
 
 import models
 from common import clip, comp, obj, ref, tex
-from ui import button, call, group, image, label, panel
+from ui import button, call, canvas, group, image, label, panel
 
 ROOT = "UI Root"
 GUI = "AllGUI"
@@ -64,7 +64,7 @@ def ad_manager():
              _interstitialAdUnitsIOS=[AD_UNITS["interstitial"]],
              _rewardedVideoAdUnitsIOS=[AD_UNITS["rewarded"]], IntestetailAdbreakDelay=2),
     ], children=[obj("Banner Frame", active=False), obj("AdBreak", active=False, children=[
-        image("Shade", (0, 0, W, H), (0, 0, 0, 0.7)),
+        image("Shade", (0, 0, W, H), (0, 0, 0, 0.7), anchor="fill"),
         label("Text", (0, H / 2 - 30, W, 60), "Ad break", 40),
     ])])
 
@@ -97,11 +97,11 @@ def select_level_panel():
     maps = [map_button(name, text, i) for i, (name, text, _) in enumerate(MAPS)]
     locks = lock_images()
     return panel("SelectLevel", 2000, [
-        label("Title", (0, 640, W, 60), "Select a map", 40),
+        label("Title", (0, 640, W, 60), "Select a map", 40, anchor="top"),
         group("Maps", maps + locks),
         button("Back", (40, 40, 200, 70), "Back",
-               call(ROOT, GUI + ".PressedBackSelectLevel")),
-    ], background=(0, 0, W, H))
+               call(ROOT, GUI + ".PressedBackSelectLevel"), anchor="bottom_left"),
+    ], background=(0, 0, W, H), background_anchor="fill")
 
 
 def start_button(mission, rect, panel_path):
@@ -114,7 +114,7 @@ def map_briefing(k):
     """Briefing of map k (1..5): its three missions."""
     name = "Mission%dBriefing" % k
     first = 3 * (k - 1) + 1
-    children = [label("Title", (0, 600, W, 60), "Map %d briefing" % k, 40),
+    children = [label("Title", (0, 600, W, 60), "Map %d briefing" % k, 40, anchor="top"),
                 label("Text", (140, 430, 1000, 120), "Destroy every enemy unit. Watch your ammunition.", 26)]
     markers = []
     for i in range(3):
@@ -126,15 +126,15 @@ def map_briefing(k):
             markers.append(obj("Mission%dBriefing" % mission, active=False))
         children.append(start_button(mission, (190 + i * 310, 250, 280, 100), target))
     children.append(button("Back", (40, 40, 200, 70), "Back",
-                           call(ROOT, GUI + ".PressedBackMissionBriefing", ref(name))))
-    return panel(name, 2000, children + markers, background=(0, 0, W, H))
+                           call(ROOT, GUI + ".PressedBackMissionBriefing", ref(name)), anchor="bottom_left"))
+    return panel(name, 2000, children + markers, background=(0, 0, W, H), background_anchor="fill")
 
 
 def group_briefing():
     """Briefing of the last map button: five groups of three missions (easy, medium, hard)."""
     selectors = {6: "selectionlevel6", 7: "selectionlevel", 8: "selectionlevel8", 9: "selectionlevel9",
                  10: "selectionlevel10"}
-    children = [label("Title", (0, 620, W, 60), "Campaign briefing", 40)]
+    children = [label("Title", (0, 620, W, 60), "Campaign briefing", 40, anchor="top")]
     for i, (g, method) in enumerate(sorted(selectors.items())):
         children.append(button("Group %d" % g, (90 + i * 225, 500, 200, 70), "Front %d" % (g - 5),
                                call(ROOT, GUI + "." + method)))
@@ -147,15 +147,16 @@ def group_briefing():
                                          ref("Mission6Briefing/Mission%dBriefing" % mission)),
                                     active=(g == 6)))
     children.append(button("Back", (40, 40, 200, 70), "Back",
-                           call(ROOT, GUI + ".PressedBackMissionBriefing", ref("Mission6Briefing"))))
-    return panel("Mission6Briefing", 2000, children, background=(0, 0, W, H))
+                           call(ROOT, GUI + ".PressedBackMissionBriefing", ref("Mission6Briefing")),
+                           anchor="bottom_left"))
+    return panel("Mission6Briefing", 2000, children, background=(0, 0, W, H), background_anchor="fill")
 
 
 def campaign_panel():
     """The campaign panel: the older level screen with its lock images and level buttons."""
     locks = [image("Lock%d" % n, (300 + n * 120, 400, 60, 60), (0.9, 0.2, 0.1, 1), "lock") for n in range(1, 6)]
     return panel("Mission7Briefing", 2000, [
-        label("Title", (0, 620, W, 60), "Campaign", 40),
+        label("Title", (0, 620, W, 60), "Campaign", 40, anchor="top"),
         obj("Levels", comps=[comp("level_lock_unlock", LevelButton=[ref("Mission7Briefing/Menu")],
                                   img1=ref("Mission7Briefing/Levels/Lock1"), img2=ref("Mission7Briefing/Levels/Lock2"),
                                   img3=ref("Mission7Briefing/Levels/Lock3"), img4=ref("Mission7Briefing/Levels/Lock4"),
@@ -164,7 +165,7 @@ def campaign_panel():
                extra=[comp("LevelButtonClicker", loadcampaign=0, levelname="main menu", loadlevel=1,
                            bgnormalTex=tex("button"), bghoverTex=tex("button_hover"), btnClick=clip("click")),
                       comp("AudioSource", spatialBlend=0)]),
-    ], background=(0, 0, W, H))
+    ], background=(0, 0, W, H), background_anchor="fill")
 
 
 def main_menu_panel():
@@ -174,14 +175,17 @@ def main_menu_panel():
                call(ROOT, GUI + ".PressedPlayMainMenu"), call("MainMenu", "SpringJoint.SetAnchorX", -2000.0)),
         button("Exit", (490, 270, 300, 80), "Exit",
                call("Exit Game", "SpringJoint.SetAnchorX", 0.0), call(ROOT, GUI + ".PressedExitMainMenu")),
-        button("Sound", (40, 40, 160, 60), "Sound", call(ROOT, GUI + ".SettingSound")),
-        button("Music", (220, 40, 160, 60), "Music", call(ROOT, GUI + ".SettingMusic")),
-        button("More", (900, 40, 160, 60), "More", call(ROOT, GUI + ".PressedMore"),
-               call(sound, "soundsystem.moreaps")),
-        button("Rate", (1080, 40, 160, 60), "Rate", call(ROOT, GUI + ".PressedRate"),
-               call(sound, "soundsystem.Rateus")),
-        button("Promo", (900, 120, 160, 60), "Game 2", call(sound, "soundsystem.CrossPromo")),
-        button("Promo2", (1080, 120, 160, 60), "Game 3", call(sound, "soundsystem.CrossPromo2")),
+        # The switches in the lower-left corner, the store links in the lower-right one, clear of
+        # the banner at the bottom centre.
+        button("Sound", (40, 40, 150, 60), "Sound", call(ROOT, GUI + ".SettingSound"), anchor="bottom_left"),
+        button("Music", (210, 40, 150, 60), "Music", call(ROOT, GUI + ".SettingMusic"), anchor="bottom_left"),
+        button("More", (920, 40, 150, 60), "More", call(ROOT, GUI + ".PressedMore"),
+               call(sound, "soundsystem.moreaps"), anchor="bottom_right"),
+        button("Rate", (1090, 40, 150, 60), "Rate", call(ROOT, GUI + ".PressedRate"),
+               call(sound, "soundsystem.Rateus"), anchor="bottom_right"),
+        button("Promo", (920, 120, 150, 60), "Game 2", call(sound, "soundsystem.CrossPromo"), anchor="bottom_right"),
+        button("Promo2", (1090, 120, 150, 60), "Game 3", call(sound, "soundsystem.CrossPromo2"),
+               anchor="bottom_right"),
     ])
 
 
@@ -218,15 +222,16 @@ def all_gui_fields():
 def ui_root():
     level_panels = [group("Level%dmission" % n, [label("Text", (0, 300, W, 60), "Map %d" % n)], active=False)
                     for n in range(1, 11)]
-    return obj("UI Root", comps=[comp("AllGUI", **all_gui_fields())], children=[
+    return obj("UI Root", comps=[comp("AllGUI", **all_gui_fields()), canvas()], children=[
         obj("Menu Sound", comps=[comp("AudioSource", clip=clip("rotor"), loop=True, spatialBlend=0, volume=0.2)]),
         obj("Sound", comps=[comp("soundsystem", bgsound=ref("UI Root/Menu Sound"), soundon=ref("UI Root/Sound/On"),
                                  soundoff=ref("UI Root/Sound/Off"), musicon=ref("UI Root/Sound/MusicOn"),
                                  musicoff=ref("UI Root/Sound/MusicOff"))], children=[
-            image("On", (60, 110, 40, 40), (0.3, 0.9, 0.3, 1), "sound_on"),
-            image("Off", (60, 110, 40, 40), (0.9, 0.3, 0.3, 1), "sound_off", active=False),
-            image("MusicOn", (240, 110, 40, 40), (0.3, 0.9, 0.3, 1), "music_on"),
-            image("MusicOff", (240, 110, 40, 40), (0.9, 0.3, 0.3, 1), "music_off", active=False),
+            image("On", (95, 110, 40, 40), (0.3, 0.9, 0.3, 1), "sound_on", anchor="bottom_left"),
+            image("Off", (95, 110, 40, 40), (0.9, 0.3, 0.3, 1), "sound_off", active=False, anchor="bottom_left"),
+            image("MusicOn", (265, 110, 40, 40), (0.3, 0.9, 0.3, 1), "music_on", anchor="bottom_left"),
+            image("MusicOff", (265, 110, 40, 40), (0.9, 0.3, 0.3, 1), "music_off", active=False,
+                  anchor="bottom_left"),
         ]),
         group("Level Panels", level_panels),
         label("Loading Sequence", (0, 330, W, 60), "Loading...", 36, active=False),
@@ -234,7 +239,8 @@ def ui_root():
         group("Unused", [group("Failed", [], active=False), group("Paused", [], active=False),
                          group("Buttons", [], active=False), group("Health", [], active=False),
                          group("Pause Button", [], active=False)], active=False),
-        button("Start", (0, 0, W, H), "Tap to start", call(ROOT, GUI + ".objfuntion"), color=(0, 0, 0, 0.35)),
+        button("Start", (0, 0, W, H), "Tap to start", call(ROOT, GUI + ".objfuntion"), color=(0, 0, 0, 0.35),
+               anchor="fill"),
         button("Guide", (140, 110, 1000, 500),
                "Tilt to steer. Left: forward and back. Right: gun, rockets, guided missile. Tap to begin.",
                call(ROOT, GUI + ".TapToPlay"), active=False, color=(0.05, 0.1, 0.12, 0.9)),
@@ -248,7 +254,7 @@ def ads_objects():
         obj("Native Ad", comps=[comp("OrvikNativeBannerEnableDisable")], children=[
             obj("Click", comps=[comp("NativeAdClickHandler")])]),
         obj("Reward", comps=[comp("ShowReward", Result=ref("Reward/Result"))], children=[
-            label("Result", (0, 150, W, 40), "", 24)]),
+            label("Result", (0, 150, W, 40), "", 24, anchor="bottom")]),
     ]
 
 
@@ -261,7 +267,7 @@ def main_menu():
         obj("Scenery", children=[obj("Sea", tag="water", pos=(0, 0, 400), scale=(400, 1, 400),
                                      comps=[comp("MeshRenderer", mesh="Plane",
                                                  material={"color": [0.1, 0.3, 0.45, 1]})])]),
-        label("Title Logo", (0, 560, W, 100), "ROTORFALL", 72),
+        label("Title Logo", (0, 560, W, 100), "ROTORFALL", 72, anchor="top"),
         # A gunship hovering over the sea behind the menu; the front end's resume step also
         # switches its aiming focus and sound, as in a map.
         obj("Player", tag="Player", pos=(0, 62, 20), rot=(0, 200, 0), comps=[
@@ -294,4 +300,5 @@ def loading():
                                   _healthbarBG=tex("bar_bg"), _healthbarHat=tex("bar_fill"))]),
         obj("Loader", comps=[comp("LoadScene")]),
         label("Loading", (0, 330, W, 60), "Loading...", 40),
+        obj("Canvas", comps=[canvas()]),
     ]}

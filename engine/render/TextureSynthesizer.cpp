@@ -44,6 +44,22 @@ Color withAlpha(Color c, float a) {
     return {c.r, c.g, c.b, a};
 }
 
+// The hit flash: red, strongest at the screen's edge and fading smoothly inwards; t is 1 at the
+// edge and 0 where the glow ends.
+Color edgeGlow(float t) {
+    const float s = std::clamp(t, 0.0f, 1.0f);
+    return {0.95f, 0.08f, 0.04f, 0.55f * s * s * (3 - 2 * s)};
+}
+
+// A hit-flash strip of kStripSize texels, t running from its inner end (0) to its screen edge
+// (1). Pictures repeat when sampled, so the outermost texel row is left clear: the strip's inner
+// end would otherwise blend with it into a thin line. The scenes place that row off screen.
+constexpr int kStripSize = 64;
+Color stripGlow(float t) {
+    const float end = 1 - 1.0f / kStripSize;
+    return t > end ? Color{0, 0, 0, 0} : edgeGlow(t / end);
+}
+
 // Square corner brackets of a lock mark.
 float brackets(float u, float v) {
     float du = std::fabs(u - 0.5f), dv = std::fabs(v - 0.5f);
@@ -57,8 +73,18 @@ float brackets(float u, float v) {
 void TextureSynthesizer::provideAll() {
     const Color white{1, 1, 1, 1};
     const Color green{0.3f, 1.0f, 0.4f, 1};
-    for (const char* solid : {"bar", "bar_bg", "bar_fill", "hit", "button", "button_hover"})
+    for (const char* solid : {"bar", "bar_bg", "bar_fill", "button", "button_hover"})
         provide(solid, 8, [&](float, float) { return white; });
+    // Hit-flash strips, each glowing from the screen edge it lies along (v runs upwards).
+    provide("hit_top", kStripSize, [](float, float v) { return stripGlow(v); });
+    provide("hit_bottom", kStripSize, [](float, float v) { return stripGlow(1 - v); });
+    provide("hit_left", kStripSize, [](float u, float) { return stripGlow(1 - u); });
+    provide("hit_right", kStripSize, [](float u, float) { return stripGlow(u); });
+    // A whole-screen frame, clear in the middle.
+    provide("hit_frame", 128, [](float u, float v) {
+        const float edge = std::min({u, 1 - u, v, 1 - v});
+        return edgeGlow(1 - edge / 0.1f);
+    });
     provide("radar", 128, [](float u, float v) {
         float r = radius(u, v);
         if (r > 1)
@@ -70,7 +96,8 @@ void TextureSynthesizer::provideAll() {
         float north = (std::fabs(u - 0.5f) < 0.03f && v > 0.88f) ? 1.0f : 0.0f;
         return withAlpha(green, std::max(band(radius(u, v), 0.96f, 0.03f), north));
     });
-    provide("blip", 16, [](float u, float v) {
+    // Drawn at 1 / Scale of its size, so large enough for a radar that spans the whole fight.
+    provide("blip", 72, [](float u, float v) {
         return Color{1, 0.2f, 0.15f, radius(u, v) < 0.9f ? 1.0f : 0.0f};
     });
     provide("crosshair", 64, [&](float u, float v) {

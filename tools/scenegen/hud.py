@@ -118,9 +118,14 @@ def counter_rows():
 
 def gui():
     """Legacy screen elements laid out for 2560 x 1440 and scaled to the screen at start."""
-    flash = [screen_texture("Flash%d" % i, rect, (0.5, 0.05, 0.05, 0), "hit")
-             for i, rect in enumerate([(0, 0, 2560, 120), (0, 1320, 2560, 120), (0, 0, 140, 1440),
-                                       (2420, 0, 140, 1440), (980, 560, 600, 320), (0, 0, 2560, 1440)])]
+    # The hit flash: red glows along the four screen edges and a whole-screen frame (lit twice as
+    # hard by a rocket), all clear of the crosshair; the flash tints them as drawn and fades them.
+    # The strips reach 16 pixels past the screen edge, where their pictures' clear outer row lies.
+    flash = [screen_texture("Flash%d" % i, rect, (0.5, 0.5, 0.5, 0), picture)
+             for i, (rect, picture) in enumerate([
+                 ((0, 1260, 2560, 196), "hit_top"), ((0, -16, 2560, 196), "hit_bottom"),
+                 ((-16, 0, 256, 1440), "hit_left"), ((2320, 0, 256, 1440), "hit_right"),
+                 ((0, 0, 2560, 1440), "hit_frame"), ((0, 0, 2560, 1440), "hit_frame")])]
     white = (0.5, 0.5, 0.5, 1)
     return obj("GUI", comps=[
         comp("LeaveBullets", bulletText=ref("GUI/BulletText"), missileText=ref("GUI/MissileText"),

@@ -60,7 +60,8 @@ def gunship(pos, pods=False):
              healthVal=ref("GUI/Health/Fill"), healthPer=ref("GUI/Health/Percent"), HP=ref("UI Root/Health/Slider"),
              hittedGUI=ref("GUI/Hit")),
         comp("Indicator", Crosshair=tex("crosshair")),
-        comp("RadarSystem", Size=170, Distance=2, Scale=1, PositionAlignment="LeftTop", PositionOffset=[10, 10], Navtexture=[tex("blip")], EnemyTag=["Enemy"],
+        # The radar spans the fight: 12 scene units a pixel, enemies up to 1200 units away.
+        comp("RadarSystem", Size=170, Distance=100, Scale=12, PositionAlignment="LeftTop", PositionOffset=[10, 10], Navtexture=[tex("blip")], EnemyTag=["Enemy"],
              NavCompass=tex("compass"), NavBG=tex("radar"), Player=ref("Player"), Show=True),
         comp("AudioSource", clip=clip("rotor"), loop=True, playOnAwake=True, spatialBlend=1, volume=0.7),
     ], children=[

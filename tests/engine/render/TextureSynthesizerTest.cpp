@@ -48,4 +48,29 @@ TEST(TextureSynthesizerTest, RoundPicturesAreClearOutsideTheirCircle) {
     EXPECT_GT(radar->rgba[(64 * 128 + 64) * 4 + 3], 100);  // the centre
 }
 
+// The hit-flash pictures are red, glow at the screen edge they lie along and are clear where
+// they end towards the middle.
+TEST(TextureSynthesizerTest, HitFlashGlowsRedFromTheScreenEdge) {
+    engine::TextureSynthesizer::provideAll();
+    struct Case {
+        const char* name;
+        int edgeX, edgeY;    // a pixel at the screen edge (row 0 is the bottom)
+        int innerX, innerY;  // a pixel at the side towards the middle
+    };
+    // The strips leave their outermost texel clear (the scenes place it off screen).
+    for (const Case& c : {Case{"hit_top", 32, 62, 32, 0}, Case{"hit_bottom", 32, 1, 32, 63},
+                          Case{"hit_left", 1, 32, 63, 32}, Case{"hit_right", 62, 32, 0, 32},
+                          Case{"hit_frame", 0, 64, 64, 64}}) {
+        SCOPED_TRACE(c.name);
+        const engine::Texture t = engine::Assets::texture(c.name);
+        auto pixel = [&](int x, int y) { return &t->rgba[std::size_t((y * t->width + x) * 4)]; };
+        const std::uint8_t* edge = pixel(c.edgeX, c.edgeY);
+        EXPECT_GT(edge[3], 110);
+        EXPECT_GT(edge[0], 200);
+        EXPECT_LT(edge[1], 40);
+        EXPECT_LT(edge[2], 40);
+        EXPECT_EQ(pixel(c.innerX, c.innerY)[3], 0);
+    }
+}
+
 }  // namespace

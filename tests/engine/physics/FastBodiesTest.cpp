@@ -16,6 +16,7 @@ using testing_support::PhysicsTest;
 struct MovingTarget {
     const char* name;
     Vec3 velocity;  // of the target, units per second
+    bool dynamic;   // flies by its velocity; else a kinematic body moved by its transform
 };
 
 void PrintTo(const MovingTarget& c, std::ostream* os) {
@@ -33,7 +34,12 @@ TEST_P(FastBodies, ShotReportsItsHitInTheStepItArrivesAtThePointItMet) {
     GameObject* target = object("Target", arrival - c.velocity * (3 * step));
     auto* targetBox = target->AddComponent<BoxCollider>();
     targetBox->size = Vec3(2);
-    target->AddComponent<Rigidbody>()->isKinematic = true;
+    auto* targetBody = target->AddComponent<Rigidbody>();
+    targetBody->isKinematic = !c.dynamic;
+    targetBody->useGravity = false;
+    targetBody->mass = 1000;
+    if (c.dynamic)
+        targetBody->setVelocity(c.velocity);
     auto* targetLog = target->AddComponent<ContactRecorder>();
     Rigidbody* shot = ball("Shot", Vec3(0), 0.25f);
     shot->useGravity = false;
@@ -42,7 +48,8 @@ TEST_P(FastBodies, ShotReportsItsHitInTheStepItArrivesAtThePointItMet) {
     auto* shotLog = shot->gameObject().AddComponent<ContactRecorder>();
 
     for (int i = 1; i <= 8; ++i) {
-        target->transform().setPosition(target->transform().position() + c.velocity * step);
+        if (!c.dynamic)
+            target->transform().setPosition(target->transform().position() + c.velocity * step);
         steps(1);
         ASSERT_EQ(shotLog->contacts.size(), i < 3 ? 0u : 1u) << "after step " << i;
         if (i != 3)
@@ -59,13 +66,15 @@ TEST_P(FastBodies, ShotReportsItsHitInTheStepItArrivesAtThePointItMet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FastBodies,
-                         ::testing::Values(MovingTarget{"Still", Vec3(0)},
-                                           MovingTarget{"Receding3", Vec3(0, 0, 3)},
-                                           MovingTarget{"Receding20", Vec3(0, 0, 20)},
-                                           MovingTarget{"Receding120", Vec3(0, 0, 120)},
-                                           MovingTarget{"Approaching60", Vec3(0, 0, -60)},
-                                           MovingTarget{"Crossing45", Vec3(45, 0, 0)},
-                                           MovingTarget{"Crossing120", Vec3(-120, 0, 0)}),
+                         ::testing::Values(MovingTarget{"Still", Vec3(0), false},
+                                           MovingTarget{"Receding3", Vec3(0, 0, 3), false},
+                                           MovingTarget{"Receding20", Vec3(0, 0, 20), false},
+                                           MovingTarget{"Receding120", Vec3(0, 0, 120), false},
+                                           MovingTarget{"Approaching60", Vec3(0, 0, -60), false},
+                                           MovingTarget{"Crossing45", Vec3(45, 0, 0), false},
+                                           MovingTarget{"Crossing120", Vec3(-120, 0, 0), false},
+                                           MovingTarget{"FlyingAway20", Vec3(0, 0, 20), true},
+                                           MovingTarget{"FlyingAcross120", Vec3(120, 0, 0), true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Launchers push their shots with a force that acts within the step: the shot is still at rest

@@ -127,14 +127,16 @@ TEST_F(EndToEndFlows, AContinuedGunshipFliesOnUnderThrust) {
 }
 
 TEST_F(EndToEndFlows, TheFrameThatSpendsTheLastRoundRequestsTheFailure) {
-    // Rockets and guided missiles are spent; with the gun held, every frame is checked until the
-    // failure is requested (PreState) or the gun's counter reaches 0, whichever comes first.
-    std::string steps = text("ammunition_out.txt") + "dt 0.1\n";
-    constexpr int kFramesToCheck = 4000;
+    // With the gun's last rounds left, every frame is checked until the failure is requested
+    // (PreState) or the gun's counter reaches 0, whichever comes first.
+    std::string steps = text("ammunition_out.txt");
+    constexpr int kFramesToCheck = 400;
     for (int i = 0; i < kFramesToCheck; ++i)
         steps += "frames 1\nexpect /frontend/currentState != 9\nexpect /game/c_bulletCount > 0\n";
     Result r = play(writeScript(steps), "--ads scripted --scene 'main menu' --dump -");
-    ASSERT_EQ(r.status, 1) << "one of the checks ends the run: " << r.err;
+    ASSERT_EQ(r.status, 1) << "one of the frame checks ends the run: " << r.err;
+    ASSERT_EQ(r.err.find("c_bulletCount >= 1"), std::string::npos)
+        << "the gun ran dry before the frame checks: " << r.err;
     const nlohmann::json state = nlohmann::json::parse(r.out);
     EXPECT_EQ(state.at("game").at("c_bulletCount"), 0) << r.err;
     EXPECT_EQ(state.at("frontend").at("currentState"), 9) << "requested in the same frame";

@@ -30,7 +30,7 @@ const char* overlayKind(const DrawCommand& c) {
 }
 
 /// Where the drawing lands on screen: its rectangle, or the bounds of it turned about the pivot.
-engine::Rect onScreen(const DrawCommand& c) {
+engine::Rect overlayBounds(const DrawCommand& c) {
     if (c.angle == 0)
         return c.rect;
     float r = c.angle * engine::math::kDeg2Rad;
@@ -50,7 +50,7 @@ engine::Rect onScreen(const DrawCommand& c) {
 }
 
 nlohmann::json overlayEntry(const DrawCommand& c) {
-    engine::Rect r = onScreen(c);
+    engine::Rect r = overlayBounds(c);
     nlohmann::json entry = {
         {"object", c.object.empty() ? nlohmann::json() : nlohmann::json(c.object)},
         {"component", c.component},
@@ -65,7 +65,7 @@ nlohmann::json overlayEntry(const DrawCommand& c) {
     return entry;
 }
 
-nlohmann::json overlay(const GameRunner& runner) {
+nlohmann::json overlaySection(const GameRunner& runner) {
     nlohmann::json out = nlohmann::json::array();
     if (const auto* gui = runner.engine().system<engine::GuiSystem>()) {
         for (const DrawCommand& c : gui->commands())
@@ -77,7 +77,7 @@ nlohmann::json overlay(const GameRunner& runner) {
 }  // namespace
 
 void addOverlaySection() {
-    StateDocument::addSection("overlay", overlay);
+    StateDocument::addSection("overlay", overlaySection);
 }
 
 }  // namespace app

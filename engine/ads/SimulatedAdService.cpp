@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/GuiSystem.h"
+#include "engine/gui/TextMetrics.h"
 
 namespace engine {
 namespace {
@@ -141,8 +142,12 @@ void SimulatedAdService::guiEnd() {
     GUI::setColor({0, 0, 0, 1});
     GUI::Box({0, 0, static_cast<float>(width), static_cast<float>(height)}, "");
     GUI::setColor({1, 1, 1, 1});
-    GUI::Label({0, 0, static_cast<float>(width), static_cast<float>(height)},
-               kind + " ad " + fullScreenUnit_ + " - closes in " + std::to_string(seconds), 32,
+    std::string text = kind + " ad " + fullScreenUnit_ + " - closes in " + std::to_string(seconds);
+    // The largest size up to 32 pixels at which the line fits the screen.
+    int size = 32;
+    while (size > 8 && textExtent(text, size).x > 0.95f * static_cast<float>(width))
+        --size;
+    GUI::Label({0, 0, static_cast<float>(width), static_cast<float>(height)}, text, size,
                TextAnchor::MiddleCenter);
 }
 

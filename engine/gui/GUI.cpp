@@ -83,11 +83,13 @@ void GUI::Label(const Rect& rect, const std::string& text, int fontSize, TextAnc
     gui->record(std::move(c));
 }
 
-void GUI::Box(const Rect& rect, const std::string& text) {
+void GUI::Box(const Rect& rect, const std::string& text, int fontSize) {
     GuiSystem* gui = recorder();
     if (!gui)
         return;
-    gui->record(boxCommand(rect, text));
+    DrawCommand c = boxCommand(rect, text);
+    c.fontSize = fontSize > 0 ? fontSize : kDefaultFontSize;
+    gui->record(std::move(c));
 }
 
 bool GUI::Button(const Rect& rect, const std::string& text) {

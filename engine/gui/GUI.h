@@ -36,8 +36,8 @@ class GUI {
     /// Draws a text in a rectangle; fontSize 0 takes the default size.
     static void Label(const Rect& rect, const std::string& text, int fontSize = 0,
                       TextAnchor alignment = TextAnchor::UpperLeft);
-    /// Draws a box with a caption.
-    static void Box(const Rect& rect, const std::string& text = "");
+    /// Draws a box with a caption; fontSize 0 takes the default size.
+    static void Box(const Rect& rect, const std::string& text = "", int fontSize = 0);
     /// Draws a button; true in the frame the primary pointer went down inside it.
     static bool Button(const Rect& rect, const std::string& text);
     /// The overlay colour (tints everything drawn after).

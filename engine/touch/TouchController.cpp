@@ -91,7 +91,12 @@ void TouchController::UpdateController() {
 void TouchController::DrawControls() {
     if (!isActiveAndEnabled())
         return;
+    float screenWidth = static_cast<float>(Engine::current().screenWidth());
     float screenHeight = static_cast<float>(Engine::current().screenHeight());
+    // Captions grow with the zones.
+    int captionSize =
+        CanvasLayout::fit({kReferenceWidth, kReferenceHeight}, {screenWidth, screenHeight})
+            .fontSize(kCaptionSize);
     Color before = GUI::color();
     GuiSystem* gui = GuiSystem::current();
     GuiSystem::Drawer drawer;
@@ -107,7 +112,7 @@ void TouchController::DrawControls() {
         if (i < zoneTextures.size() && zoneTextures[i])
             GUI::DrawTexture(r, zoneTextures[i]);
         else
-            GUI::Box(r, zone.label);
+            GUI::Box(r, zone.label, captionSize);
     }
     GUI::setColor(before);
     if (gui)

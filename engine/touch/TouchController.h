@@ -32,6 +32,8 @@ class TouchController : public Component {
     /// corners).
     static constexpr float kReferenceWidth = 1280;
     static constexpr float kReferenceHeight = 720;
+    /// Caption size of a zone drawn without a picture, on that canvas.
+    static constexpr int kCaptionSize = 22;
 
     /// Zone pictures by index (a missing one draws a labelled box).
     std::vector<Texture> zoneTextures;

@@ -55,7 +55,8 @@ struct LayoutSize {
     int width, height;
 };
 
-/// A screen of the game as a player reaches it from the main menu, with what must be on it.
+/// A screen of the game as a player reaches it from the main menu, with what must be on it
+/// (object paths; "service:NAME" for a full-screen drawing of an engine service).
 struct LayoutScreen {
     const char* name;
     std::string script;
@@ -70,6 +71,11 @@ const std::string kLayoutBriefing =
 const std::string kLayoutFlight = kLayoutBriefing +
                                   "click \"Mission2Briefing/Start 4\"\nframes 5\nseconds 8\n"
                                   "click \"UI Root/Start\"\nzone 0 down\nseconds 3\n";
+
+// Heavy damage brings up the continue offer; the player gives up.
+const std::string kLayoutGiveUp = kLayoutFlight +
+                                  "seconds 11\nzone 0 up\nseconds 45\n"
+                                  "click \"UI Root/SaveMe/Skip\"\n";
 
 const std::vector<LayoutScreen>& layoutScreens() {
     static const std::vector<LayoutScreen> table = {
@@ -97,6 +103,12 @@ const std::vector<LayoutScreen>& layoutScreens() {
          kLayoutFlight + "seconds 11\nzone 0 up\nseconds 45\n"
                          "expect \"/objects/UI Root~1SaveMe/active\" == true\n",
          {"UI Root/SaveMe/Watch", "UI Root/SaveMe/Skip", "UI Root/SaveMe/Title"}},
+        {"InterstitialAfterGivingUp",
+         kLayoutGiveUp + "seconds 3\n",
+         {"service:SimulatedAdService"}},
+        {"MissionFailed",
+         kLayoutGiveUp + "seconds 9\nexpect \"/objects/UI Root~1Failed/active\" == true\n",
+         {"UI Root/Failed/Replay", "UI Root/Failed/Menu", "UI Root/Failed/Title"}},
     };
     return table;
 }
@@ -178,7 +190,17 @@ TEST_P(OverlayLayoutAt, EverythingFitsTheScreen) {
     std::vector<const OverlayDrawn*> banners;
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         const OverlayDrawn& d = drawn[i];
-        if (!onScreen(d) || coversScreen(d))
+        if (!onScreen(d))
+            continue;
+        if (d.kind == "text" && d.component != "ScreenText") {
+            // A widget's or service's text lies inside its box.
+            engine::Vec2 extent = engine::textExtent(d.text, d.fontSize);
+            EXPECT_LE(extent.x, d.rect.width + 0.5f)
+                << "text spills: \"" << d.text << "\" of " << layoutDescribe(d);
+            EXPECT_LE(extent.y, d.rect.height + 0.5f)
+                << "text spills: \"" << d.text << "\" of " << layoutDescribe(d);
+        }
+        if (coversScreen(d))
             continue;
         if (d.component == "SimulatedAdService") {
             banners.push_back(&d);
@@ -187,14 +209,6 @@ TEST_P(OverlayLayoutAt, EverythingFitsTheScreen) {
         std::string group = hudGroup(d);
         if (interactive(d) || !group.empty())
             items.push_back({layoutOwner(d, i), group, &d});
-        if (d.kind == "text" && d.component != "ScreenText") {
-            // A widget's text lies inside its box.
-            engine::Vec2 extent = engine::textExtent(d.text, d.fontSize);
-            EXPECT_LE(extent.x, d.rect.width + 0.5f)
-                << "text spills: \"" << d.text << "\" of " << layoutDescribe(d);
-            EXPECT_LE(extent.y, d.rect.height + 0.5f)
-                << "text spills: \"" << d.text << "\" of " << layoutDescribe(d);
-        }
     }
     for (const LayoutItem& item : items)
         EXPECT_TRUE(inside(item.d->rect)) << "partly off screen: " << layoutDescribe(*item.d);
@@ -216,6 +230,14 @@ TEST_P(OverlayLayoutAt, EverythingFitsTheScreen) {
     }
 
     for (const std::string& path : screen.shown) {
+        if (path.starts_with("service:")) {
+            EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(),
+                                    [&](const OverlayDrawn& d) {
+                                        return d.component == path.substr(8) && coversScreen(d);
+                                    }))
+                << path << " covers no screen";
+            continue;
+        }
         const bool found =
             std::any_of(items.begin(), items.end(),
                         [&](const LayoutItem& item) { return item.d->object == path; }) ||
@@ -228,7 +250,8 @@ TEST_P(OverlayLayoutAt, EverythingFitsTheScreen) {
 
 INSTANTIATE_TEST_SUITE_P(SizesAndScreens, OverlayLayoutAt,
                          ::testing::Combine(::testing::ValuesIn(kLayoutSizes),
-                                            ::testing::Range<std::size_t>(0, 6)),
+                                            ::testing::Range<std::size_t>(0,
+                                                                          layoutScreens().size())),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" +
                                     layoutScreens()[std::get<1>(info.param)].name;

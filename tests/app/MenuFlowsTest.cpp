@@ -214,7 +214,7 @@ class SwitchFaces : public MenuFlows, public ::testing::WithParamInterface<Switc
 TEST_P(SwitchFaces, ShowTheSettingTheSwitchHolds) {
     const Switch& s = GetParam();
     const auto face = [](const char* path, bool active) {
-        return std::string("expect \"/objects/UI Root~1Sound~1") + path +
+        return std::string("expect \"/objects/MainMenu~1Switches~1") + path +
                "/active\" == " + (active ? "true" : "false") + "\n";
     };
     std::string script = "frames 3\nclick \"UI Root/Start\"\nseconds 2\n" + face(s.onFace, true) +

@@ -23,6 +23,8 @@ MAPS = [
     ("DarkOcean 1", "Dark Ocean II", "img4"),
 ]
 LOCKS = ["img1", "img2", "img3", "img4"]
+# The sound and music switch faces, on the main-menu panel.
+SWITCHES = "MainMenu/Switches"
 # Missions of the briefing groups of the last map button (group -> first mission).
 GROUPS = {6: 16, 7: 19, 8: 22, 9: 25, 10: 28}
 DIFFICULTY = ["Easy", "Medium", "Hard"]
@@ -179,6 +181,14 @@ def main_menu_panel():
         # the banner at the bottom centre.
         button("Sound", (40, 40, 150, 60), "Sound", call(ROOT, GUI + ".SettingSound"), anchor="bottom_left"),
         button("Music", (210, 40, 150, 60), "Music", call(ROOT, GUI + ".SettingMusic"), anchor="bottom_left"),
+        # The faces of the two switches above their buttons; they slide away with the menu.
+        group("Switches", [
+            image("On", (95, 110, 40, 40), (0.3, 0.9, 0.3, 1), "sound_on", anchor="bottom_left"),
+            image("Off", (95, 110, 40, 40), (0.9, 0.3, 0.3, 1), "sound_off", active=False, anchor="bottom_left"),
+            image("MusicOn", (265, 110, 40, 40), (0.3, 0.9, 0.3, 1), "music_on", anchor="bottom_left"),
+            image("MusicOff", (265, 110, 40, 40), (0.9, 0.3, 0.3, 1), "music_off", active=False,
+                  anchor="bottom_left"),
+        ]),
         button("More", (920, 40, 150, 60), "More", call(ROOT, GUI + ".PressedMore"),
                call(sound, "soundsystem.moreaps"), anchor="bottom_right"),
         button("Rate", (1090, 40, 150, 60), "Rate", call(ROOT, GUI + ".PressedRate"),
@@ -208,8 +218,8 @@ def all_gui_fields():
         leevelfailed=ref("UI Root/Unused/Failed"), pausepanel=ref("UI Root/Unused/Paused"),
         guibuttons=ref("UI Root/Unused/Buttons"), healthbar=ref("UI Root/Unused/Health"),
         pausebutton=ref("UI Root/Unused/Pause Button"),
-        soundon=ref("UI Root/Sound/On"), soundoff=ref("UI Root/Sound/Off"), heli_sound=ref("UI Root/Menu Sound"),
-        musicon=ref("UI Root/Sound/MusicOn"), musicoff=ref("UI Root/Sound/MusicOff"),
+        soundon=ref(SWITCHES + "/On"), soundoff=ref(SWITCHES + "/Off"), heli_sound=ref("UI Root/Menu Sound"),
+        musicon=ref(SWITCHES + "/MusicOn"), musicoff=ref(SWITCHES + "/MusicOff"),
         menupanel=ref("Title Logo"), levelselectpanel=ref("SelectLevel/Maps"),
         loadingSequence=ref("UI Root/Loading Sequence"),
         **{lock: ref("SelectLevel/Maps/" + lock) for lock in LOCKS},
@@ -224,15 +234,9 @@ def ui_root():
                     for n in range(1, 11)]
     return obj("UI Root", comps=[comp("AllGUI", **all_gui_fields()), canvas()], children=[
         obj("Menu Sound", comps=[comp("AudioSource", clip=clip("rotor"), loop=True, spatialBlend=0, volume=0.2)]),
-        obj("Sound", comps=[comp("soundsystem", bgsound=ref("UI Root/Menu Sound"), soundon=ref("UI Root/Sound/On"),
-                                 soundoff=ref("UI Root/Sound/Off"), musicon=ref("UI Root/Sound/MusicOn"),
-                                 musicoff=ref("UI Root/Sound/MusicOff"))], children=[
-            image("On", (95, 110, 40, 40), (0.3, 0.9, 0.3, 1), "sound_on", anchor="bottom_left"),
-            image("Off", (95, 110, 40, 40), (0.9, 0.3, 0.3, 1), "sound_off", active=False, anchor="bottom_left"),
-            image("MusicOn", (265, 110, 40, 40), (0.3, 0.9, 0.3, 1), "music_on", anchor="bottom_left"),
-            image("MusicOff", (265, 110, 40, 40), (0.9, 0.3, 0.3, 1), "music_off", active=False,
-                  anchor="bottom_left"),
-        ]),
+        obj("Sound", comps=[comp("soundsystem", bgsound=ref("UI Root/Menu Sound"), soundon=ref(SWITCHES + "/On"),
+                                 soundoff=ref(SWITCHES + "/Off"), musicon=ref(SWITCHES + "/MusicOn"),
+                                 musicoff=ref(SWITCHES + "/MusicOff"))]),
         group("Level Panels", level_panels),
         label("Loading Sequence", (0, 330, W, 60), "Loading...", 36, active=False),
         # The in-mission screens the shared start and resume steps reach; the menu never shows them.

@@ -126,6 +126,18 @@ TEST_F(UICanvasTest, WidgetsFollowTheCanvasAndArePressedWhereDrawn) {
     EXPECT_EQ(gui->buttonAt({1230, 700}), nullptr);  // where it would be at 1280 x 720
 }
 
+TEST_F(UICanvasTest, WidgetsFollowTheScreenWhenItIsResized) {
+    engine.world().create("Canvas")->AddComponent<UICanvas>();
+    cornerButton();
+    frames();
+    engine.setScreenSize(1280, 720);
+    frames();
+    expectNearRect(commands()[0].rect, {1170, 10, 100, 50});
+    engine.setScreenSize(1024, 768);
+    frames();
+    expectNearRect(commands()[0].rect, {936, 8, 80, 40});
+}
+
 TEST_F(UICanvasTest, CommandsNameWhoDrewThemAndWhatTheyAre) {
     engine.world().create("Canvas")->AddComponent<UICanvas>();
     cornerButton();

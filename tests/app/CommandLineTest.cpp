@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/Version.h"
+#include "tests/support/CaseName.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,7 @@ TEST(CommandLine, VersionPrintsTheGameVersionAndEndsWithStatusZero) {
 }
 
 struct BadLine {
+    const char* label;
     std::vector<const char*> args;
     const char* mention;
 };
@@ -95,13 +97,20 @@ TEST_P(BadCommandLine, IsNamedAndEndsWithStatusTwo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadCommandLine,
-    ::testing::Values(BadLine{{"--size", "1280"}, "--size"}, BadLine{{"--size", "0x5"}, "--size"},
-                      BadLine{{"--size", "12x7x"}, "--size"}, BadLine{{"--dt", "0"}, "--dt"},
-                      BadLine{{"--dt", "fast"}, "--dt"}, BadLine{{"--frames", "-1"}, "--frames"},
-                      BadLine{{"--seed", "-3"}, "--seed"}, BadLine{{"--seed", "1e3"}, "--seed"},
-                      BadLine{{"--ads", "live"}, "--ads"}, BadLine{{"--bogus"}, "--bogus"},
-                      BadLine{{"--data-root", "/no/such/dir"}, "--data-root"},
-                      BadLine{{"--scene"}, "--scene"}, BadLine{{"stray"}, "stray"},
-                      BadLine{{"--script", ""}, "--script"}));
+    ::testing::Values(BadLine{"SizeWithoutHeight", {"--size", "1280"}, "--size"},
+                      BadLine{"SizeZeroWide", {"--size", "0x5"}, "--size"},
+                      BadLine{"SizeTrailingX", {"--size", "12x7x"}, "--size"},
+                      BadLine{"DtZero", {"--dt", "0"}, "--dt"},
+                      BadLine{"DtWord", {"--dt", "fast"}, "--dt"},
+                      BadLine{"FramesNegative", {"--frames", "-1"}, "--frames"},
+                      BadLine{"SeedNegative", {"--seed", "-3"}, "--seed"},
+                      BadLine{"SeedExponent", {"--seed", "1e3"}, "--seed"},
+                      BadLine{"AdsUnknownKind", {"--ads", "live"}, "--ads"},
+                      BadLine{"UnknownOption", {"--bogus"}, "--bogus"},
+                      BadLine{"DataRootMissing", {"--data-root", "/no/such/dir"}, "--data-root"},
+                      BadLine{"SceneWithoutName", {"--scene"}, "--scene"},
+                      BadLine{"StrayArgument", {"stray"}, "stray"},
+                      BadLine{"ScriptEmptyName", {"--script", ""}, "--script"}),
+    testsupport::CaseLabel());
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tests/app/BinaryRun.h"
+#include "tests/support/CaseName.h"
 
 namespace apptest {
 namespace {
@@ -190,7 +191,8 @@ INSTANTIATE_TEST_SUITE_P(Maps, EveryMap,
                                            MapCase{"ArabianCity", 7}, MapCase{"Snow", 10},
                                            MapCase{"DarkOcean", 13}, MapCase{"Sea 1", 16},
                                            MapCase{"Desert 1", 19}, MapCase{"Sea 2", 22},
-                                           MapCase{"Snow 1", 25}, MapCase{"DarkOcean 1", 28}));
+                                           MapCase{"Snow 1", 25}, MapCase{"DarkOcean 1", 28}),
+                         [](const auto& info) { return testsupport::caseName(info.param.scene); });
 
 }  // namespace
 }  // namespace apptest

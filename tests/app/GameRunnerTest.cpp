@@ -6,6 +6,7 @@
 #include "engine/gui/GuiSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "tests/app/AppTestSupport.h"
+#include "tests/support/CaseName.h"
 
 namespace apptest {
 namespace {
@@ -100,6 +101,7 @@ TEST_F(RunnerTest, AFailedExpectPrintsLinePointerWantedAndActual) {
 }
 
 struct ExpectCase {
+    const char* label;
     const char* line;
     bool holds;
 };
@@ -113,20 +115,23 @@ TEST_P(ExpectOperators, CompareTheState) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ExpectOperators,
-    ::testing::Values(ExpectCase{"expect /scene/name == \"Field\"", true},
-                      ExpectCase{"expect /scene/name != \"Field\"", false},
-                      ExpectCase{"expect /scene/index < 1", true},
-                      ExpectCase{"expect /scene/index > 0", false},
-                      ExpectCase{"expect /scene/name contains \"iel\"", true},
-                      ExpectCase{"expect /objects/Base/position == [0, 10, 0]", true},
-                      ExpectCase{"expect /objects/Base/euler == [0, 90, 0]", true},
-                      ExpectCase{"expect /objects/Base/position contains 10", true},
-                      ExpectCase{"expect /tags contains \"Enemy\"", true},
-                      ExpectCase{"expect /log contains \"no such line\"", false},
-                      ExpectCase{"expect /objects/Nobody/active == true", false},
-                      ExpectCase{"expect /scene/name < 3", false}));
+    ::testing::Values(
+        ExpectCase{"EqualText", "expect /scene/name == \"Field\"", true},
+        ExpectCase{"NotEqualText", "expect /scene/name != \"Field\"", false},
+        ExpectCase{"LessNumber", "expect /scene/index < 1", true},
+        ExpectCase{"GreaterNumber", "expect /scene/index > 0", false},
+        ExpectCase{"TextContainsText", "expect /scene/name contains \"iel\"", true},
+        ExpectCase{"EqualArray", "expect /objects/Base/position == [0, 10, 0]", true},
+        ExpectCase{"EqualEulerAngles", "expect /objects/Base/euler == [0, 90, 0]", true},
+        ExpectCase{"ArrayContainsNumber", "expect /objects/Base/position contains 10", true},
+        ExpectCase{"TagsContainTag", "expect /tags contains \"Enemy\"", true},
+        ExpectCase{"LogLacksLine", "expect /log contains \"no such line\"", false},
+        ExpectCase{"MissingObject", "expect /objects/Nobody/active == true", false},
+        ExpectCase{"TextLessThanNumber", "expect /scene/name < 3", false}),
+    testsupport::CaseLabel());
 
 struct RunError {
+    const char* label;
     const char* line;
     const char* mention;
 };
@@ -140,13 +145,16 @@ TEST_P(ScriptRunErrors, EndTheRunWithStatusTwoNamingTheLine) {
     EXPECT_NE(printed.find(GetParam().mention), std::string::npos) << printed;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ScriptRunErrors,
-                         ::testing::Values(RunError{"destroy Nobody", "no object \"Nobody\""},
-                                           RunError{"message Ghost Hit", "Ghost"},
-                                           RunError{"call \"UI Root\" AppCounter.Hit",
-                                                    "\"UI Root\" has no AppCounter"},
-                                           RunError{"call Base AppCounter.Aim @Ghost", "Ghost"},
-                                           RunError{"dump /no/such/dir/x.json", "x.json"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScriptRunErrors,
+    ::testing::Values(RunError{"DestroyMissingObject", "destroy Nobody", "no object \"Nobody\""},
+                      RunError{"MessageToMissingObject", "message Ghost Hit", "Ghost"},
+                      RunError{"CallMissingComponent", "call \"UI Root\" AppCounter.Hit",
+                               "\"UI Root\" has no AppCounter"},
+                      RunError{"CallWithMissingObjectArgument", "call Base AppCounter.Aim @Ghost",
+                               "Ghost"},
+                      RunError{"DumpToMissingFolder", "dump /no/such/dir/x.json", "x.json"}),
+    testsupport::CaseLabel());
 
 TEST_F(RunnerTest, TheStateDocumentDescribesEveryObject) {
     start();

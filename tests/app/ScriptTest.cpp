@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/app/AppTestSupport.h"
+#include "tests/support/CaseName.h"
 
 namespace apptest {
 namespace {
@@ -32,6 +33,7 @@ TEST_F(ScriptParse, SplitsWordsQuotesAndComments) {
 }
 
 struct BadScript {
+    const char* label;
     const char* text;
     const char* mention;
 };
@@ -51,26 +53,31 @@ TEST_P(BadScriptParse, NamesTheLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadScriptParse,
-    ::testing::Values(BadScript{"jump 3", "unknown command \"jump\""},
-                      BadScript{"frames", "frames N"}, BadScript{"frames 2.5", "frames N"},
-                      BadScript{"frames -1", "frames N"}, BadScript{"seconds soon", "seconds S"},
-                      BadScript{"dt 0", "dt S"}, BadScript{"expect /frame ~ 3", "operator"},
-                      BadScript{"expect /frame == three", "JSON value"},
-                      BadScript{"expect frame == 3", "JSON Pointer"},
-                      BadScript{"expect /frame ==", "expect POINTER OP VALUE"},
-                      BadScript{"message \"Base Hit", "closing"},
-                      BadScript{"message Base", "message TARGET NAME"},
-                      BadScript{"message Base Add [1]", "no argument"},
-                      BadScript{"call Nobody.Hit", "unknown component type \"Nobody\""},
-                      BadScript{"call AppCounter.Jump", "no registered method \"Jump\""},
-                      BadScript{"call Base Hit", "TYPE.METHOD"},
-                      BadScript{"call AppCounter.Add", "an int argument"},
-                      BadScript{"call AppCounter.Add \"x\"", "an int argument"},
-                      BadScript{"call AppCounter.Hit 3", "no argument"},
-                      BadScript{"call AppCounter.Add 99999999999", "range"},
-                      BadScript{"store Key [1]", "store KEY VALUE"},
-                      BadScript{"store Key", "store KEY VALUE"},
-                      BadScript{"destroy", "destroy TARGET"}, BadScript{"dump", "dump FILE"}));
+    ::testing::Values(
+        BadScript{"UnknownCommand", "jump 3", "unknown command \"jump\""},
+        BadScript{"FramesWithoutCount", "frames", "frames N"},
+        BadScript{"FramesFractional", "frames 2.5", "frames N"},
+        BadScript{"FramesNegative", "frames -1", "frames N"},
+        BadScript{"SecondsWord", "seconds soon", "seconds S"}, BadScript{"DtZero", "dt 0", "dt S"},
+        BadScript{"ExpectUnknownOperator", "expect /frame ~ 3", "operator"},
+        BadScript{"ExpectValueNotJson", "expect /frame == three", "JSON value"},
+        BadScript{"ExpectBadPointer", "expect frame == 3", "JSON Pointer"},
+        BadScript{"ExpectWithoutValue", "expect /frame ==", "expect POINTER OP VALUE"},
+        BadScript{"MessageUnclosedQuote", "message \"Base Hit", "closing"},
+        BadScript{"MessageWithoutName", "message Base", "message TARGET NAME"},
+        BadScript{"MessageWithArgument", "message Base Add [1]", "no argument"},
+        BadScript{"CallUnknownType", "call Nobody.Hit", "unknown component type \"Nobody\""},
+        BadScript{"CallUnknownMethod", "call AppCounter.Jump", "no registered method \"Jump\""},
+        BadScript{"CallWithoutTypeDotMethod", "call Base Hit", "TYPE.METHOD"},
+        BadScript{"CallMissingArgument", "call AppCounter.Add", "an int argument"},
+        BadScript{"CallTextForInt", "call AppCounter.Add \"x\"", "an int argument"},
+        BadScript{"CallArgumentToNoArgumentMethod", "call AppCounter.Hit 3", "no argument"},
+        BadScript{"CallIntOutOfRange", "call AppCounter.Add 99999999999", "range"},
+        BadScript{"StoreArrayValue", "store Key [1]", "store KEY VALUE"},
+        BadScript{"StoreWithoutValue", "store Key", "store KEY VALUE"},
+        BadScript{"DestroyWithoutTarget", "destroy", "destroy TARGET"},
+        BadScript{"DumpWithoutFile", "dump", "dump FILE"}),
+    testsupport::CaseLabel());
 
 TEST_F(ScriptParse, ReportsEveryBadLine) {
     app::Script script;

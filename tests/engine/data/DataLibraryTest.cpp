@@ -5,6 +5,7 @@
 
 #include "engine/core/World.h"
 #include "tests/engine/data/DataTestSupport.h"
+#include "tests/support/CaseName.h"
 
 namespace datatest {
 namespace {
@@ -136,6 +137,7 @@ TEST_F(ValidateAllTest, CleanDataHasNoErrors) {
 }
 
 struct ListCase {
+    const char* label;
     const char* list;
     const char* mention;
 };
@@ -151,14 +153,17 @@ TEST_P(SceneListTest, BadListsAreRejected) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SceneListTest,
-    ::testing::Values(ListCase{"[]", "\"scenes\""},
-                      ListCase{R"({"scenes": [{"name": "A"}]})", "scene 0"},
-                      ListCase{R"({"scenes": [{"name": "A", "file": "../a.json"}]})", "../a.json"},
-                      ListCase{R"({"scenes": [{"name": "A", "file": "a.txt"}]})", "a.txt"},
-                      ListCase{R"({"scenes": [{"name": "A", "file": "a.json"},
+    ::testing::Values(ListCase{"NoScenesKey", "[]", "\"scenes\""},
+                      ListCase{"SceneWithoutFile", R"({"scenes": [{"name": "A"}]})", "scene 0"},
+                      ListCase{"FileOutsideTheFolder",
+                               R"({"scenes": [{"name": "A", "file": "../a.json"}]})", "../a.json"},
+                      ListCase{"FileNotJson", R"({"scenes": [{"name": "A", "file": "a.txt"}]})",
+                               "a.txt"},
+                      ListCase{"NameTwice", R"({"scenes": [{"name": "A", "file": "a.json"},
                                               {"name": "A", "file": "b.json"}]})",
                                "twice"},
-                      ListCase{"{\"scenes\": [\n}", "list.json:2:1:"}));
+                      ListCase{"SyntaxError", "{\"scenes\": [\n}", "list.json:2:1:"}),
+    testsupport::CaseLabel());
 
 TEST_F(SceneListTest, AMissingListIsAnError) {
     std::string error;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Layers.h"
 #include "tests/engine/data/DataTestSupport.h"
+#include "tests/support/CaseName.h"
 
 namespace datatest {
 namespace {
@@ -156,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
                 R"([{"name": "A", "postion": [0, 0, 0]}])",
                 {"object \"A\"", "postion"}},
         BadCase{
-            "bad vector", R"([{"name": "A", "position": [0, 0]}])", {"object \"A\"", "position"}}));
+            "bad vector", R"([{"name": "A", "position": [0, 0]}])", {"object \"A\"", "position"}}),
+    [](const auto& info) { return testsupport::caseName(info.param.what); });
 
 TEST_F(SceneReaderTest, SyntaxErrorNamesFileLineAndColumn) {
     writeScenes({{"Broken", "{\"objects\": [\n  {\"name\": \"A\",}\n]}"}});

@@ -6,6 +6,7 @@
 #include "game/enemies/enemyHealthBar.h"
 #include "game/weapons/DamageManager.h"
 #include "tests/game/weapons/WeaponsTestSupport.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ class DamageManagerTest : public weaponstest::WeaponsTest {
 };
 
 struct SmokeCase {
+    const char* label;
     int hp;
     int damage;
     bool smokes;
@@ -54,8 +56,11 @@ TEST_P(DamageManagerSmokeTest, AircraftSmokesOnceBelowSixty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Thresholds, DamageManagerSmokeTest,
-                         ::testing::Values(SmokeCase{100, 41, true}, SmokeCase{100, 40, false},
-                                           SmokeCase{60, 0, false}, SmokeCase{59, 0, true}));
+                         ::testing::Values(SmokeCase{"HitTo59", 100, 41, true},
+                                           SmokeCase{"HitTo60", 100, 40, false},
+                                           SmokeCase{"StillAt60", 60, 0, false},
+                                           SmokeCase{"StillAt59", 59, 0, true}),
+                         testsupport::CaseLabel());
 
 TEST_F(DamageManagerTest, EveryHitSpawnsItsEffectForTwoSecondsAndUpdatesTheHealthBar) {
     EXPECT_FLOAT_EQ(bar->currentHealth(), 100.0f);
@@ -104,7 +109,10 @@ TEST_P(DamageManagerKillTest, KillerTagChoosesCrashEffectOrWreck) {
 INSTANTIATE_TEST_SUITE_P(Killers, DamageManagerKillTest,
                          ::testing::Values(KillCase{"water", "WaterCrash", false},
                                            KillCase{"Terrain", "TerrainCrash", false},
-                                           KillCase{"Bullet", "", true}));
+                                           KillCase{"Bullet", "", true}),
+                         [](const auto& info) {
+                             return testsupport::caseName(info.param.killerTag);
+                         });
 
 TEST_F(DamageManagerTest, WreckKeepsTheAircraftsVelocityAndTheOffVariantSitsHigher) {
     engine::Rigidbody* own = body(*aircraftObject);

@@ -8,6 +8,7 @@
 #include "game/weapons/DamageControl.h"
 #include "game/weapons/DamageManager.h"
 #include "tests/game/weapons/WeaponsTestSupport.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -139,6 +140,7 @@ TEST_F(DamageTest, StruckObjectWithoutReceiverTakesNothingAndTheProjectileStillE
 }
 
 struct TagCase {
+    const char* label;
     const char* tag;
     bool explosive;
     bool ends;
@@ -167,12 +169,14 @@ TEST_P(DamageTagTest, StruckObjectTagDecidesWhatHappens) {
 
 INSTANTIATE_TEST_SUITE_P(
     Tags, DamageTagTest,
-    ::testing::Values(TagCase{"water", false, true, "Splash", 0},
-                      TagCase{"water", true, true, "Splash", 7},  // splash and blast
-                      TagCase{"Particle", true, false, "", 0},    // flies on
-                      TagCase{"Bullet", true, false, "", 0},      // same tag as the projectile
-                      TagCase{"Player", true, true, "Hit", 0},    // effect only, no blast
-                      TagCase{"Untagged", true, true, "Hit", 7}));
+    ::testing::Values(
+        TagCase{"WaterByBullet", "water", false, true, "Splash", 0},
+        TagCase{"WaterByExplosive", "water", true, true, "Splash", 7},  // splash and blast
+        TagCase{"Particle", "Particle", true, false, "", 0},            // flies on
+        TagCase{"Bullet", "Bullet", true, false, "", 0},    // same tag as the projectile
+        TagCase{"Player", "Player", true, true, "Hit", 0},  // effect only, no blast
+        TagCase{"Untagged", "Untagged", true, true, "Hit", 7}),
+    testsupport::CaseLabel());
 
 TEST_F(DamageTest, ContactsAreIgnoredWhileHitedActiveIsOff) {
     GameObject* truckObject = nullptr;

@@ -10,6 +10,7 @@
 #include "game/weapons/MoverMYMissile.h"
 #include "game/weapons/MoverMissile.h"
 #include "tests/game/weapons/WeaponsTestSupport.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -121,6 +122,7 @@ TEST_F(MoverTest, RocketVelocityIsNoseTimesSpeedTimesStepPlusJitterWithinNoise) 
 }
 
 struct BurstCase {
+    const char* label;
     float lifeTime;
     int framesBeforeBurst;  // frame updates that pass before the burst
 };
@@ -140,8 +142,10 @@ TEST_P(MoverBurstTest, MissileBurstsHalfASecondBeforeItsRemoval) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LifeTimes, MoverBurstTest,
-                         ::testing::Values(BurstCase{0.5f, 0}, BurstCase{0.2f, 0},
-                                           BurstCase{1.0f, 29}));
+                         ::testing::Values(BurstCase{"HalfASecond", 0.5f, 0},
+                                           BurstCase{"ShorterThanHalfASecond", 0.2f, 0},
+                                           BurstCase{"OneSecond", 1.0f, 29}),
+                         testsupport::CaseLabel());
 
 TEST_F(MoverTest, MissileWithoutDamageSimplyVanishesAfterItsLifeTime) {
     engine::Ref<GameObject> o(shot());
@@ -250,7 +254,8 @@ INSTANTIATE_TEST_SUITE_P(Candidates, MoverSeekTest,
                                            SeekCase{"exactly at DistanceLock", {0, 0, 70}, false},
                                            SeekCase{"inside the cone", {40, 0, 40}, true},
                                            SeekCase{"outside the cone", {40, 0, 20}, false},
-                                           SeekCase{"behind", {0, 0, -10}, false}));
+                                           SeekCase{"behind", {0, 0, -10}, false}),
+                         [](const auto& info) { return testsupport::caseName(info.param.what); });
 
 TEST_F(MoverTest, SeekerAcceptsACandidateExactlyOnTheConeEdge) {
     auto* missile = stillMissile<game::MoverMYMissile>();

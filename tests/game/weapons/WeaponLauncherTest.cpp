@@ -14,6 +14,7 @@
 #include "game/weapons/WeaponController.h"
 #include "game/weapons/WeaponLauncher.h"
 #include "tests/game/weapons/WeaponsTestSupport.h"
+#include "tests/support/CaseName.h"
 
 namespace {
 
@@ -196,7 +197,8 @@ INSTANTIATE_TEST_SUITE_P(Counters, WeaponLauncherGateTest,
                          ::testing::Values(GateCase{"Bullet", &GlobalGameState::c_bulletCount},
                                            GateCase{"Missile", &GlobalGameState::c_missileCount},
                                            GateCase{"GuideMissile",
-                                                    &GlobalGameState::c_guideMissileCount}));
+                                                    &GlobalGameState::c_guideMissileCount}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WeaponLauncherTest, RefusedShotStillMovesTheFireRateClockOn) {
     auto* fresh = launcher(*weapon, "Bullet");
@@ -282,7 +284,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LockCase{"in range and cone after TimeToLock", {0, 0, 150}, 2.2f, true},
                       LockCase{"before TimeToLock", {0, 0, 150}, 1.8f, false},
                       LockCase{"out of range", {0, 0, 210}, 2.2f, false},
-                      LockCase{"outside the cone", {100, 0, 100}, 2.2f, false}));
+                      LockCase{"outside the cone", {100, 0, 100}, 2.2f, false}),
+    [](const auto& info) { return testsupport::caseName(info.param.what); });
 
 TEST_F(WeaponLauncherTest, LockIsDroppedWhenTheTargetLeavesTheConeAndTimeToLockRestarts) {
     auto* seeker = launcher(*object("Turret"), "Seeker");

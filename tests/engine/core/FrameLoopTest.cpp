@@ -37,6 +37,7 @@ TEST_F(FrameLoopTest, StartsRunInCreationOrder) {
     recorder("Second", "2");
     journal.clear();
     engine.frame(0.001f);
+    ASSERT_GE(journal.size(), 2u);
     EXPECT_EQ(journal[0], "1.Start");
     EXPECT_EQ(journal[1], "2.Start");
 }
@@ -92,6 +93,7 @@ TEST_F(FrameLoopTest, DisabledComponentGetsNoHooksButStartsWhenEnabled) {
     EXPECT_TRUE(journal.empty());
     r->setEnabled(true);
     frames(1);
+    ASSERT_GE(journal.size(), 2u);
     EXPECT_EQ(journal[0], "a.OnEnable");
     EXPECT_EQ(journal[1], "a.Start");
 }
@@ -111,6 +113,7 @@ TEST_F(FrameLoopTest, DeactivatingAnObjectDisablesItsSubtree) {
     frames(1);
     EXPECT_EQ(journal.size(), 1u);
     parent->SetActive(true);
+    ASSERT_EQ(journal.size(), 2u);
     EXPECT_EQ(journal.back(), "c.OnEnable");
 }
 

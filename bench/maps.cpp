@@ -1,17 +1,19 @@
-// Each map scene headless at 1/60 s a frame with the autopilot flying: simulated frames per
-// second of wall time, and the process's peak resident memory.
+// Each map's first mission headless at 1/60 s a frame with the autopilot flying: every
+// repetition loads the map afresh and times its first minute (3,600 frames), most of it before
+// the mission ends. Peak resident memory is the map's own: the peak is reset before its first
+// load.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <chrono>
 #include <fstream>
-#include <memory>
 #include <string>
 
-#include "app/GameRunner.h"
-#include "app/Script.h"
-#include "engine/core/Log.h"
-#include "game/state/GlobalEngine.h"
+#include "bench/MissionRun.h"
 
 namespace {
+
+constexpr int kFramesTimed = 3600;
 
 // Peak resident set size of this process in megabytes (VmHWM of /proc/self/status).
 double peakMegabytes() {
@@ -28,54 +30,44 @@ double peakMegabytes() {
     return 0;
 }
 
-void BM_MapWithAutopilot(benchmark::State& state, const std::string& scene, int mission) {
-    engine::Log::setPrinting(false);
-    game::GlobalEngine::currentScene = mission;
-    app::RunOptions options;
-    options.headless = true;
-    options.memoryStore = true;
-    options.dataRoot = RF_DATA_DIR;
-    options.scene = scene;
-    options.ads = "scripted";
-    options.dt = 1.0f / 60.0f;
-    auto runner = std::make_unique<app::GameRunner>(options);
-    std::string error;
-    int status = 0;
-    if (!runner->start(error, status)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    // Tap through the start panel, then a second of flight before the clock starts.
-    app::Script prelude;
-    if (!app::Script::parse("store FirstRun 1\nframes 2\ncall AllGUI.objfuntion\nautopilot on\n"
-                            "frames 60\n",
-                            "prelude", prelude, error) ||
-        prelude.run(*runner) != 0) {
-        state.SkipWithError("the prelude failed");
-        return;
-    }
-    for (auto _ : state)
-        runner->frame();
-    state.counters["fps"] =
-        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["peak_MB"] = peakMegabytes();
+// Returns freed memory to the system and starts the peak again from what is resident now.
+void resetPeak() {
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-struct Map {
-    const char* scene;
-    int mission;
-};
-constexpr Map kMaps[] = {{"Sea", 1},        {"Desert", 4},      {"ArabianCity", 7}, {"Snow", 10},
-                         {"DarkOcean", 13}, {"Sea 1", 16},      {"Desert 1", 19},   {"Sea 2", 22},
-                         {"Snow 1", 25},    {"DarkOcean 1", 28}};
+void BM_MapFirstMinute(benchmark::State& state, const bench::Map& map) {
+    resetPeak();
+    const double before = peakMegabytes();
+    double seconds = 0;
+    for (auto _ : state) {
+        std::string error;
+        auto runner = bench::startMission(map, true, error);
+        if (!runner) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        runner->runFrames(kFramesTimed);
+        const double elapsed =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(elapsed);
+        seconds += elapsed;
+    }
+    const double frames = static_cast<double>(state.iterations()) * kFramesTimed;
+    state.counters["frame_us"] = seconds / frames * 1e6;
+    state.counters["fps"] = frames / seconds;
+    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["base_MB"] = before;
+}
 
 const bool kRegistered = [] {
-    for (const Map& map : kMaps) {
-        benchmark::RegisterBenchmark(
-            ("Map/" + std::string(map.scene)).c_str(),
-            [map](benchmark::State& s) { BM_MapWithAutopilot(s, map.scene, map.mission); })
-            ->Unit(benchmark::kMicrosecond)
-            ->MinTime(2.0);
+    for (const bench::Map& map : bench::kMaps) {
+        benchmark::RegisterBenchmark(("Map/" + std::string(map.scene)).c_str(),
+                                     [map](benchmark::State& s) { BM_MapFirstMinute(s, map); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(3);
     }
     return true;
 }();

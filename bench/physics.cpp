@@ -1,7 +1,9 @@
 // Cost of one physics step: 500 dynamic boxes resting on a height field and N small fast
 // projectiles (1,000 units/s) flying over it, in the engine and in raw Bullet with the same
-// shapes. The engine's extra work is the transform sync, the contact dispatch and its own sweep
-// of fast bodies; raw Bullet sweeps them with its built-in continuous detection instead.
+// shapes. The engine sweeps each body that moved far in a step with a segment from where it
+// stood; the raw baseline casts the same rays with Bullet's ray test, so the ratio is the
+// engine's own overhead (transform sync, contact dispatch, bookkeeping). Bullet's built-in
+// continuous detection is timed beside them as a figure only.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -88,10 +90,27 @@ struct EngineScene {
     std::vector<engine::Rigidbody*> shots;
 };
 
+// How raw Bullet keeps fast bodies from passing through what they meet.
+enum class RawSweep { BuiltInContinuous, Rays };
+
+// A body moved more than this share of its bounding radius in one step is swept (as the engine).
+constexpr float kSweepShare = 0.5f;
+
+// The nearest object a ray meets, other than the body it sweeps.
+struct NearestOther : btCollisionWorld::ClosestRayResultCallback {
+    NearestOther(const btCollisionObject* self, const btVector3& from, const btVector3& to)
+        : ClosestRayResultCallback(from, to), self(self) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return proxy->m_clientObject != self && ClosestRayResultCallback::needsCollision(proxy);
+    }
+    const btCollisionObject* self;
+};
+
 // The same shapes stepped by Bullet alone.
 struct RawScene {
-    explicit RawScene(int projectiles)
-        : dispatcher(&configuration),
+    RawScene(int projectiles, RawSweep sweep)
+        : sweep(sweep),
+          dispatcher(&configuration),
           world(&dispatcher, &broadphase, &solver, &configuration),
           box(btVector3(0.5f, 0.5f, 0.5f)),
           sphere(kProjectileRadius) {
@@ -137,8 +156,11 @@ struct RawScene {
         auto body = std::make_unique<btRigidBody>(
             btRigidBody::btRigidBodyConstructionInfo(1, nullptr, &shape, inertia));
         body->setWorldTransform(btTransform(btQuaternion::getIdentity(), at));
-        body->setCcdMotionThreshold(radius * 0.5f);
-        body->setCcdSweptSphereRadius(radius * 0.4f);
+        if (sweep == RawSweep::BuiltInContinuous) {
+            body->setCcdMotionThreshold(radius * 0.5f);
+            body->setCcdSweptSphereRadius(radius * 0.4f);
+        }
+        radii.push_back(radius);
         body->setSleepingThresholds(0.1f, 0.1f);
         world.addRigidBody(body.get());
         if (&shape == &sphere)
@@ -158,6 +180,40 @@ struct RawScene {
             s->activate(true);
         }
     }
+    void step() {
+        if (sweep == RawSweep::BuiltInContinuous) {
+            world.stepSimulation(kStep, 0, kStep);
+            return;
+        }
+        starts.clear();
+        for (auto& b : bodies)
+            starts.push_back(b->getWorldTransform().getOrigin());
+        world.stepSimulation(kStep, 0, kStep);
+        for (std::size_t i = 0; i < bodies.size(); ++i)
+            stopAtWhatItMet(*bodies[i], starts[i], radii[i]);
+    }
+    // Casts the ray from where the body stood to where it is; at a hit the body stands at the
+    // hit point and no longer moves into the surface.
+    void stopAtWhatItMet(btRigidBody& body, const btVector3& from, float radius) {
+        const btVector3 to = body.getWorldTransform().getOrigin();
+        if (!body.isActive() || (to - from).length() <= radius * kSweepShare)
+            return;
+        NearestOther ray(&body, from, to);
+        ray.m_collisionFilterGroup = body.getBroadphaseHandle()->m_collisionFilterGroup;
+        ray.m_collisionFilterMask = body.getBroadphaseHandle()->m_collisionFilterMask;
+        world.rayTest(from, to, ray);
+        if (!ray.hasHit())
+            return;
+        btTransform pose = body.getWorldTransform();
+        pose.setOrigin(ray.m_hitPointWorld);
+        body.setWorldTransform(pose);
+        body.setInterpolationWorldTransform(pose);
+        world.updateSingleAabb(&body);
+        const btScalar inward = body.getLinearVelocity().dot(ray.m_hitNormalWorld);
+        if (inward < 0)
+            body.setLinearVelocity(body.getLinearVelocity() - ray.m_hitNormalWorld * inward);
+    }
+    RawSweep sweep;
     btDefaultCollisionConfiguration configuration;
     btCollisionDispatcher dispatcher;
     btDbvtBroadphase broadphase;
@@ -169,39 +225,47 @@ struct RawScene {
     std::unique_ptr<btHeightfieldTerrainShape> terrain;
     btCollisionObject ground;
     std::vector<std::unique_ptr<btRigidBody>> bodies;
+    std::vector<float> radii;  // bounding radius of each body
+    std::vector<btVector3> starts;
     std::vector<btRigidBody*> shots;
 };
 
-double seconds(std::chrono::steady_clock::time_point from) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
+// Times one step of a scene.
+template <typename Step>
+double timed(Step&& step) {
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Manual time is the engine's step; counters give raw Bullet's step and the ratio.
+// Manual time is the engine's step; counters give raw Bullet's steps and the engine's ratio to
+// the baseline with the same rays.
 void BM_PhysicsStep(benchmark::State& state) {
     int projectiles = static_cast<int>(state.range(0));
     EngineScene engineScene(projectiles);
-    RawScene raw(projectiles);
-    double engineTotal = 0, rawTotal = 0;
+    RawScene rays(projectiles, RawSweep::Rays);
+    RawScene continuous(projectiles, RawSweep::BuiltInContinuous);
+    double engineTotal = 0, raysTotal = 0, continuousTotal = 0;
     int step = 0;
     for (auto _ : state) {
         if (++step % kRelaunchEvery == 0) {
             engineScene.relaunch();
-            raw.relaunch();
+            rays.relaunch();
+            continuous.relaunch();
         }
-        auto start = std::chrono::steady_clock::now();
-        engineScene.world->physicsStep(kStep);
-        double engineTime = seconds(start);
-        start = std::chrono::steady_clock::now();
-        raw.world.stepSimulation(kStep, 0, kStep);
-        rawTotal += seconds(start);
+        const double engineTime = timed([&] { engineScene.world->physicsStep(kStep); });
+        raysTotal += timed([&] { rays.step(); });
+        continuousTotal += timed([&] { continuous.step(); });
         engineTotal += engineTime;
         state.SetIterationTime(engineTime);
     }
-    state.counters["raw_ms"] =
-        benchmark::Counter(rawTotal * 1e3, benchmark::Counter::kAvgIterations);
-    state.counters["engine_ms"] =
-        benchmark::Counter(engineTotal * 1e3, benchmark::Counter::kAvgIterations);
-    state.counters["ratio"] = rawTotal > 0 ? engineTotal / rawTotal : 0;
+    const auto perStep = [](double total) {
+        return benchmark::Counter(total * 1e3, benchmark::Counter::kAvgIterations);
+    };
+    state.counters["engine_ms"] = perStep(engineTotal);
+    state.counters["raw_rays_ms"] = perStep(raysTotal);
+    state.counters["raw_ccd_ms"] = perStep(continuousTotal);
+    state.counters["ratio"] = raysTotal > 0 ? engineTotal / raysTotal : 0;
 }
 
 BENCHMARK(BM_PhysicsStep)

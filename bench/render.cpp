@@ -1,92 +1,107 @@
-// Rendering of the biggest map under Xvfb with Mesa's software GL: CPU time to build and submit
-// one frame (3D view and overlay), draw calls per frame, and frames a second as a figure only
-// (the GPU is software here); and start-up time from launch to the first main-menu frame.
+// Windowed frames under Xvfb with Mesa's software GL; run it as
+//   xvfb-run -a -s "-screen 0 1920x1080x24" bench_render
+// The biggest map's mission with the autopilot flying at 1/60 s a frame: main-thread CPU per
+// frame for the simulation and for drawing (the 3D view and the overlay), the draw calls of the
+// 3D view and of the overlay, and each whole frame's wall time (which includes waiting for the
+// software GPU's own threads); and start-up time from launch to the first main-menu frame.
 #include <benchmark/benchmark.h>
+#include <imgui.h>
+#include <time.h>
 
 #include <chrono>
-#include <filesystem>
+#include <cstdlib>
 #include <string>
 
-#include "app/GameRunner.h"
 #include "app/WindowedSession.h"
-#include "engine/core/Log.h"
-#include "engine/data/DataLibrary.h"
+#include "bench/MissionRun.h"
 #include "engine/platform/sdl/WindowedHost.h"
 #include "engine/render/gl/GlSceneRenderer.h"
-#include "tests/engine/render/gl/XvfbDisplay.h"
 
 namespace {
 
-// The map with the largest scene file: the most objects to draw.
-std::string biggestMap() {
-    engine::DataLibrary library(RF_DATA_DIR);
-    std::string error, best;
-    std::uintmax_t most = 0;
-    if (!library.readSceneList(error))
-        return "";
-    for (const engine::SceneEntry& scene : library.scenes()) {
-        std::error_code ec;
-        const auto size =
-            std::filesystem::file_size(std::string(RF_DATA_DIR) + "/scenes/" + scene.file, ec);
-        if (!ec && size > most) {
-            most = size;
-            best = scene.name;
-        }
-    }
-    return best;
+// Draw calls of the overlay's last frame: one per command of Dear ImGui's draw lists.
+int overlayDrawCalls() {
+    const ImDrawData* data = ImGui::GetDrawData();
+    int calls = 0;
+    for (int i = 0; data && i < data->CmdListsCount; ++i)
+        calls += data->CmdLists[i]->CmdBuffer.Size;
+    return calls;
 }
 
-app::RunOptions windowedRun(const std::string& scene) {
-    app::RunOptions options;
-    options.memoryStore = true;
-    options.dataRoot = RF_DATA_DIR;
-    options.scene = scene;
-    options.seed = 1;
-    return options;
+// CPU seconds this thread has used.
+double threadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+double wallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 bool displayReady(benchmark::State& state) {
-    const auto& display = engine::test::XvfbDisplay::shared();
-    if (!display.ok()) {
-        state.SkipWithError(display.why().c_str());
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) {
+        state.SkipWithError("no display: run under xvfb-run -a -s \"-screen 0 1920x1080x24\"");
         return false;
     }
-    display.useInThisProcess();
     engine::Log::setPrinting(false);
     return true;
 }
 
-void BM_RenderBiggestMap(benchmark::State& state) {
+void BM_FrameOnTheBiggestMap(benchmark::State& state) {
     if (!displayReady(state))
         return;
-    const std::string map = biggestMap();
-    app::GameRunner runner(windowedRun(map));
+    const bench::Map map = bench::biggestMap();
     std::string error;
-    int status = 0;
-    if (!runner.start(error, status) || !runner.windowed()) {
+    auto runner = bench::startMission(map, false, error);
+    if (!runner || !runner->windowed()) {
         state.SkipWithError(("cannot start a windowed run: " + error).c_str());
         return;
     }
-    runner.runFrames(30);  // the scene settles, its effects start
-    engine::WindowedHost& host = runner.windowed()->host();
-    const auto begin = std::chrono::steady_clock::now();
-    for (auto _ : state)
-        host.present(runner.engine());
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    state.SetLabel(map);
-    state.counters["drawCalls"] = host.stats().drawCalls;
-    state.counters["meshes"] = host.stats().meshInstances;
-    state.counters["framesPerSecond"] = seconds > 0 ? double(state.iterations()) / seconds : 0;
+    app::WindowedSession& session = *runner->windowed();
+    double simulation = 0, drawing = 0, drawCalls = 0, overlayCalls = 0, meshes = 0;
+    for (auto _ : state) {
+        const double begin = wallSeconds();
+        if (!session.beginFrame()) {
+            state.SkipWithError("the window closed");
+            return;
+        }
+        const double cpu = threadSeconds();
+        runner->engine().frame(bench::kMissionFrameTime);
+        const double simulated = threadSeconds();
+        session.endFrame();
+        const double drawn = threadSeconds();
+        state.SetIterationTime(wallSeconds() - begin);
+        simulation += simulated - cpu;
+        drawing += drawn - simulated;
+        drawCalls += session.host().stats().drawCalls;
+        overlayCalls += overlayDrawCalls();
+        meshes += session.host().stats().meshInstances;
+    }
+    const auto perFrame = [](double total, double scale) {
+        return benchmark::Counter(total * scale, benchmark::Counter::kAvgIterations);
+    };
+    state.SetLabel(map.scene);
+    state.counters["sim_cpu_ms"] = perFrame(simulation, 1e3);
+    state.counters["draw_cpu_ms"] = perFrame(drawing, 1e3);
+    state.counters["drawCalls"] = perFrame(drawCalls, 1);
+    state.counters["overlayDrawCalls"] = perFrame(overlayCalls, 1);
+    state.counters["meshes"] = perFrame(meshes, 1);
 }
-BENCHMARK(BM_RenderBiggestMap)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_FrameOnTheBiggestMap)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(600);
 
 void BM_StartUpToTheMainMenu(benchmark::State& state) {
     if (!displayReady(state))
         return;
     for (auto _ : state) {
         // The game's first scene leads to the main menu; time until its first frame is shown.
-        app::GameRunner runner(windowedRun(""));
+        app::RunOptions options;
+        options.memoryStore = true;
+        options.dataRoot = RF_DATA_DIR;
+        options.seed = 1;
+        app::GameRunner runner(options);
         std::string error;
         int status = 0;
         if (!runner.start(error, status)) {

@@ -181,7 +181,13 @@ TEST_P(OverlayLayoutAt, EverythingFitsTheScreen) {
         return "";
     };
 
-    // Pinned widgets and displays on screen; full-screen tap catchers and ads cover it all.
+    auto widget = [](const OverlayDrawn& d) {
+        return d.component == "UIText" || d.component == "UIImage" || d.component == "UIButton" ||
+               d.component == "UISlider";
+    };
+
+    // Controls, displays and dialog widgets on screen; full-screen tap catchers and ads cover it
+    // all. group names the display a drawing belongs to ("" for the rest).
     struct LayoutItem {
         std::string owner, group;
         const OverlayDrawn* d;
@@ -207,7 +213,7 @@ TEST_P(OverlayLayoutAt, EverythingFitsTheScreen) {
             continue;
         }
         std::string group = hudGroup(d);
-        if (interactive(d) || !group.empty())
+        if (interactive(d) || !group.empty() || widget(d))
             items.push_back({layoutOwner(d, i), group, &d});
     }
     for (const LayoutItem& item : items)
@@ -223,6 +229,7 @@ TEST_P(OverlayLayoutAt, EverythingFitsTheScreen) {
             if (a.owner == b.owner || !layoutOverlaps(a.d->rect, b.d->rect))
                 continue;
             const bool bothInteractive = interactive(*a.d) && interactive(*b.d);
+            // Nothing lies over a display but the display itself.
             const bool hudInvolved = !a.group.empty() || !b.group.empty();
             if (bothInteractive || (hudInvolved && a.group != b.group))
                 ADD_FAILURE() << layoutDescribe(*a.d) << " overlaps " << layoutDescribe(*b.d);

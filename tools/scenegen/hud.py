@@ -9,21 +9,36 @@ W, H = 1280, 720
 PLAYER = "Player"
 
 
+# Dialogs keep to the middle column of the canvas: they stay clear of the radar on the left and
+# of the counters and corner widgets on the right on every screen shape.
+DIALOG_LEFT, DIALOG_WIDTH = 430, 420
+
+
+def dialog_rect(bottom, height):
+    return (DIALOG_LEFT, bottom, DIALOG_WIDTH, height)
+
+
+def dialog(name, bottom, height, children, active=False):
+    """A dialog on a panel of its own in the middle column."""
+    return group(name, [image("Background", dialog_rect(bottom, height), (0.05, 0.08, 0.1, 0.85)), *children],
+                 active=active)
+
+
 def pause_panels():
     exit_game = "UI Root/Camera/Exit Game1"
     return obj("Camera", children=[
         panel("Pause", 2000, [
-            label("Title", (0, 470, W, 60), "Paused", 44),
-            button("Resume", (490, 360, 300, 80), "Resume", call(ROOT, GUI + ".PressedResumePause")),
-            button("Replay", (490, 260, 300, 80), "Replay", call(ROOT, GUI + ".PressedReplayPause")),
-            button("Menu", (490, 160, 300, 80), "Main menu", call(ROOT, GUI + ".PressedMenuPause")),
-        ], background=(340, 120, 600, 440)),
+            label("Title", dialog_rect(480, 60), "Paused", 44),
+            button("Resume", (490, 380, 300, 80), "Resume", call(ROOT, GUI + ".PressedResumePause")),
+            button("Replay", (490, 280, 300, 80), "Replay", call(ROOT, GUI + ".PressedReplayPause")),
+            button("Menu", (490, 180, 300, 80), "Main menu", call(ROOT, GUI + ".PressedMenuPause")),
+        ], background=dialog_rect(150, 420)),
         panel("Exit Game1", 2000, [
-            label("Question", (0, 420, W, 60), "Leave this mission?", 40),
-            button("Yes", (390, 280, 220, 80), "Yes", call(ROOT, GUI + ".PressedYesExitGame1")),
-            button("No", (670, 280, 220, 80), "No",
+            label("Question", dialog_rect(400, 60), "Leave this mission?", 34),
+            button("Yes", (450, 250, 180, 80), "Yes", call(ROOT, GUI + ".PressedYesExitGame1")),
+            button("No", (650, 250, 180, 80), "No",
                    call(ROOT, GUI + ".PressedNoExitGame1"), call(exit_game, "SpringJoint.SetAnchorX", 2000.0)),
-        ], background=(240, 200, 800, 320)),
+        ], background=dialog_rect(220, 260)),
     ])
 
 
@@ -46,32 +61,32 @@ def screens(pods):
     return [
         button("Start", (0, 0, W, H), "Tap to play", call(ROOT, GUI + ".objfuntion"), color=(0, 0, 0, 0.35),
                anchor="fill"),
-        button("Guide", (140, 110, 1000, 500),
-               "Tilt to steer. Left zones: forward and back. Right zones: gun, rockets, guided missile.",
+        button("Guide", dialog_rect(150, 420),
+               "Tilt to steer.\nLeft zones: forward and back.\nRight zones: gun, rockets\nand guided missile.",
                call(ROOT, GUI + ".TapToPlay"), active=False, color=(0.05, 0.1, 0.12, 0.9)),
-        group("Paused", [label("Text", (0, 600, W, 50), "Paused", 36, anchor="top")], active=False),
+        group("Paused", [label("Text", (540, 600, 200, 50), "Paused", 36, anchor="top")], active=False),
         # Hidden when the exit dialog is declined; the dialog itself slides on its spring.
         group("Exit Shade", [], active=False),
-        group("Complete", [
-            label("Title", (0, 470, W, 60), "Mission complete", 48),
-            button("Next", (490, 360, 300, 80), "Next", call(ROOT, GUI + ".PressedNextLevelLevelClear")),
-            button("Replay", (490, 260, 300, 80), "Replay", call(ROOT, GUI + ".PressedReplayLevelClear")),
-            button("Menu", (490, 160, 300, 80), "Main menu", call(ROOT, GUI + ".PressedMenuLevelClear")),
-        ], active=False),
-        group("Next Mission", [
-            label("Text", (0, 420, W, 60), "Choose your next mission in the main menu", 32),
-            button("Menu", (490, 300, 300, 80), "Main menu", call(ROOT, GUI + ".PressedMenuLevelClear")),
-        ], active=False),
-        group("Failed", [
-            label("Title", (0, 470, W, 60), "Mission failed", 48),
-            button("Replay", (490, 330, 300, 80), "Replay", call(ROOT, GUI + ".PressedReplayLevelFailed")),
-            button("Menu", (490, 230, 300, 80), "Main menu", call(ROOT, GUI + ".PressedMenuLevelFailed")),
-        ], active=False),
-        group("SaveMe", [
-            label("Title", (0, 470, W, 60), "Heavy damage! Continue?", 44),
-            button("Watch", (390, 320, 240, 90), "Watch a video", call(PLAYER, "PlayerControl.SavePlayer")),
-            button("Skip", (650, 320, 240, 90), "Give up", call(PLAYER, "PlayerControl.SkipNow")),
-        ], active=False),
+        dialog("Complete", 150, 420, [
+            label("Title", dialog_rect(480, 60), "Mission complete", 40),
+            button("Next", (490, 380, 300, 80), "Next", call(ROOT, GUI + ".PressedNextLevelLevelClear")),
+            button("Replay", (490, 280, 300, 80), "Replay", call(ROOT, GUI + ".PressedReplayLevelClear")),
+            button("Menu", (490, 180, 300, 80), "Main menu", call(ROOT, GUI + ".PressedMenuLevelClear")),
+        ]),
+        dialog("Next Mission", 250, 260, [
+            label("Text", dialog_rect(390, 90), "Choose your next mission\nin the main menu", 28),
+            button("Menu", (490, 280, 300, 80), "Main menu", call(ROOT, GUI + ".PressedMenuLevelClear")),
+        ]),
+        dialog("Failed", 200, 330, [
+            label("Title", dialog_rect(450, 60), "Mission failed", 40),
+            button("Replay", (490, 340, 300, 80), "Replay", call(ROOT, GUI + ".PressedReplayLevelFailed")),
+            button("Menu", (490, 240, 300, 80), "Main menu", call(ROOT, GUI + ".PressedMenuLevelFailed")),
+        ]),
+        dialog("SaveMe", 250, 260, [
+            label("Title", dialog_rect(420, 60), "Heavy damage! Continue?", 28),
+            button("Watch", (445, 290, 190, 90), "Watch a video", call(PLAYER, "PlayerControl.SavePlayer")),
+            button("Skip", (645, 290, 190, 90), "Give up", call(PLAYER, "PlayerControl.SkipNow")),
+        ]),
         # The top-right corner holds the widgets nearest to it and the legacy displays below them
         # (gui()): the widgets keep one scale while the legacy ones stretch with the screen, so
         # widgets nearer the corner never reach the legacy displays on any screen shape.

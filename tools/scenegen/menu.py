@@ -7,6 +7,8 @@ from ui import button, call, canvas, group, image, label, panel
 ROOT = "UI Root"
 GUI = "AllGUI"
 W, H = 1280, 720
+# Screen titles: in the middle of the top edge, far enough down to clear a banner at the top.
+TITLE = (340, 580, 600, 60)
 
 # Map selection: (object name, button label, lock image over it or None). The front end hides
 # lock image k once map k + 2 opens; the four buttons of map 6 share the lock image "img4" (one
@@ -99,7 +101,7 @@ def select_level_panel():
     maps = [map_button(name, text, i) for i, (name, text, _) in enumerate(MAPS)]
     locks = lock_images()
     return panel("SelectLevel", 2000, [
-        label("Title", (0, 640, W, 60), "Select a map", 40, anchor="top"),
+        label("Title", TITLE, "Select a map", 40, anchor="top"),
         group("Maps", maps + locks),
         button("Back", (40, 40, 200, 70), "Back",
                call(ROOT, GUI + ".PressedBackSelectLevel"), anchor="bottom_left"),
@@ -116,7 +118,7 @@ def map_briefing(k):
     """Briefing of map k (1..5): its three missions."""
     name = "Mission%dBriefing" % k
     first = 3 * (k - 1) + 1
-    children = [label("Title", (0, 600, W, 60), "Map %d briefing" % k, 40, anchor="top"),
+    children = [label("Title", TITLE, "Map %d briefing" % k, 40, anchor="top"),
                 label("Text", (140, 430, 1000, 120), "Destroy every enemy unit. Watch your ammunition.", 26)]
     markers = []
     for i in range(3):
@@ -136,7 +138,7 @@ def group_briefing():
     """Briefing of the last map button: five groups of three missions (easy, medium, hard)."""
     selectors = {6: "selectionlevel6", 7: "selectionlevel", 8: "selectionlevel8", 9: "selectionlevel9",
                  10: "selectionlevel10"}
-    children = [label("Title", (0, 620, W, 60), "Campaign briefing", 40, anchor="top")]
+    children = [label("Title", TITLE, "Campaign briefing", 40, anchor="top")]
     for i, (g, method) in enumerate(sorted(selectors.items())):
         children.append(button("Group %d" % g, (90 + i * 225, 500, 200, 70), "Front %d" % (g - 5),
                                call(ROOT, GUI + "." + method)))
@@ -158,7 +160,7 @@ def campaign_panel():
     """The campaign panel: the older level screen with its lock images and level buttons."""
     locks = [image("Lock%d" % n, (300 + n * 120, 400, 60, 60), (0.9, 0.2, 0.1, 1), "lock") for n in range(1, 6)]
     return panel("Mission7Briefing", 2000, [
-        label("Title", (0, 620, W, 60), "Campaign", 40, anchor="top"),
+        label("Title", TITLE, "Campaign", 40, anchor="top"),
         obj("Levels", comps=[comp("level_lock_unlock", LevelButton=[ref("Mission7Briefing/Menu")],
                                   img1=ref("Mission7Briefing/Levels/Lock1"), img2=ref("Mission7Briefing/Levels/Lock2"),
                                   img3=ref("Mission7Briefing/Levels/Lock3"), img4=ref("Mission7Briefing/Levels/Lock4"),
@@ -238,7 +240,7 @@ def ui_root():
                                  soundoff=ref(SWITCHES + "/Off"), musicon=ref(SWITCHES + "/MusicOn"),
                                  musicoff=ref(SWITCHES + "/MusicOff"))]),
         group("Level Panels", level_panels),
-        label("Loading Sequence", (0, 330, W, 60), "Loading...", 36, active=False),
+        label("Loading Sequence", (440, 330, 400, 60), "Loading...", 36, active=False),
         # The in-mission screens the shared start and resume steps reach; the menu never shows them.
         group("Unused", [group("Failed", [], active=False), group("Paused", [], active=False),
                          group("Buttons", [], active=False), group("Health", [], active=False),
@@ -271,7 +273,7 @@ def main_menu():
         obj("Scenery", children=[obj("Sea", tag="water", pos=(0, 0, 400), scale=(400, 1, 400),
                                      comps=[comp("MeshRenderer", mesh="Plane",
                                                  material={"color": [0.1, 0.3, 0.45, 1]})])]),
-        label("Title Logo", (0, 560, W, 100), "ROTORFALL", 72, anchor="top"),
+        label("Title Logo", (340, 540, 600, 100), "ROTORFALL", 72, anchor="top"),
         # A gunship hovering over the sea behind the menu; the front end's resume step also
         # switches its aiming focus and sound, as in a map.
         obj("Player", tag="Player", pos=(0, 62, 20), rot=(0, 200, 0), comps=[

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "tests/app/BinaryRun.h"
+#include "tests/support/CaseName.h"
 
 namespace apptest {
 namespace {
@@ -25,12 +26,7 @@ TEST_P(SeaSplash, GunRoundsFiredAtTheSeaSplashOnItsSurface) {
 
 INSTANTIATE_TEST_SUITE_P(Maps, SeaSplash,
                          ::testing::Values("Sea", "Sea 1", "Sea 2", "DarkOcean", "DarkOcean 1"),
-                         [](const auto& info) {
-                             std::string name = info.param;
-                             return name.find(' ') == std::string::npos
-                                        ? name
-                                        : name.replace(name.find(' '), 1, "");
-                         });
+                         [](const auto& info) { return testsupport::caseName(info.param); });
 
 }  // namespace
 }  // namespace apptest

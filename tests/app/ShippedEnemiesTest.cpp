@@ -15,6 +15,7 @@
 #include "game/weapons/DamageManager.h"
 #include "tests/app/BinaryRun.h"
 #include "tests/app/ShippedScene.h"
+#include "tests/support/CaseName.h"
 
 namespace apptest {
 namespace {
@@ -34,7 +35,7 @@ TEST_P(EveryMapScene, EveryMuzzleIsClearOfItsOwnUnitsColliders) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, EveryMapScene, ::testing::ValuesIn(kShippedMaps),
-                         [](const auto& info) { return shippedCaseName(info.param); });
+                         [](const auto& info) { return testsupport::caseName(info.param); });
 
 /// One unit type as a shipped scene places it, and where a still gunship waits for it.
 struct UnitCase {
@@ -84,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnitCase{"anti-aircraft gun", "Desert", "AA Gun", {0, 60, 80}},
                       UnitCase{"helicopter", "Desert", "HelicopterEnemy", {0, -25, 150}},
                       UnitCase{"jet", "Snow", "f16a", {0, -80, -450}}),
-    [](const auto& info) { return shippedCaseName(info.param.label); });
+    [](const auto& info) { return testsupport::caseName(info.param.label); });
 
 class CarrierJets : public ShippedScene, public ::testing::WithParamInterface<const char*> {};
 
@@ -132,7 +133,7 @@ TEST_P(CarrierJets, AreAliveAndAboveTheSeaFifteenSecondsAfterTheirLaunch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, CarrierJets, ::testing::Values("DarkOcean", "DarkOcean 1"),
-                         [](const auto& info) { return shippedCaseName(info.param); });
+                         [](const auto& info) { return testsupport::caseName(info.param); });
 
 /// A map by its index in mission order; its first mission is 3 × index + 1.
 class HoverUnderFire : public BinaryRunTest, public ::testing::WithParamInterface<int> {};
@@ -175,7 +176,7 @@ TEST_P(HoverUnderFire, AGunshipThatFliesAheadAndHoversIsShotAtAndNoEnemyIsHurt) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Maps, HoverUnderFire, ::testing::Range(0, 10), [](const auto& info) {
-    return shippedCaseName(kShippedMaps[info.param]);
+    return testsupport::caseName(kShippedMaps[info.param]);
 });
 
 }  // namespace

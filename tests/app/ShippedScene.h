@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 #include <map>
 #include <memory>
@@ -193,12 +192,5 @@ class ShippedScene : public ::testing::Test {
 inline const char* const kShippedMaps[] = {"Sea",       "Desert",     "ArabianCity", "Snow",
                                            "DarkOcean", "Sea 1",      "Desert 1",    "Sea 2",
                                            "Snow 1",    "DarkOcean 1"};
-
-inline std::string shippedCaseName(const std::string& label) {
-    std::string name;
-    for (char c : label)
-        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-    return name;
-}
 
 }  // namespace apptest

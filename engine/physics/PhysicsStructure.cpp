@@ -329,14 +329,15 @@ void PhysicsWorldImpl::rebuildBody(BodyRecord& b) {
     b.radius = radius;
     rb.setCcdMotionThreshold(0);
 
-    if (b.parts.empty())
-        world->addRigidBody(&rb, 0, 0);  // no shape: moves, never touches
-    else if (s.kinematic)
+    b.dirty = false;
+    // Without a shape it touches nothing: moveLoneBodies moves it, outside Bullet's world.
+    b.inWorld = !b.parts.empty();
+    if (!b.inWorld)
+        return;
+    if (s.kinematic)
         world->addRigidBody(&rb, kStaticGroup, kAllGroups ^ kStaticGroup);
     else
         world->addRigidBody(&rb, kDynamicGroup, kAllGroups);
-    b.inWorld = true;
-    b.dirty = false;
 }
 
 bool PhysicsWorldImpl::ignoring(std::uint64_t a, std::uint64_t b) const {

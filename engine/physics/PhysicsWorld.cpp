@@ -35,8 +35,10 @@ void PhysicsWorld::physicsStep(float step) {
     if (Physics::gravity != w.appliedGravity && math::isFinite(Physics::gravity)) {
         w.appliedGravity = Physics::gravity;
         w.world->setGravity(toBullet(w.appliedGravity));
+        w.setLoneBodiesGravity(w.appliedGravity);
     }
     w.noteMovingBodies();
+    w.moveLoneBodies(step);
     w.world->stepSimulation(step, 0, step);
     w.stopFastBodiesAtWhatTheyMet();
     w.writeBack();

@@ -94,8 +94,8 @@ struct BodyRecord {
     std::vector<ColliderRecord*> parts;       // convex solids making up the body's shape
     std::vector<ColliderRecord*> satellites;  // triggers and concave shapes moving with it
     BodySettings settings;
-    bool inWorld = false;
-    bool dirty = true;  // shape or settings must be rebuilt
+    bool inWorld = false;  // in Bullet's world; a body without a shape never is
+    bool dirty = true;     // shape or settings must be rebuilt
     float drag = -1, angularDrag = -1, dampingStep = 0;
     Vec3 lastPosition{0};
     Quat lastRotation{1, 0, 0, 0};
@@ -179,6 +179,10 @@ struct PhysicsWorldImpl {
     void applySprings(float step);
     void applyPushes();
     void writeBack();
+    // Bodies without a shape (PhysicsLoneBodies.cpp) touch nothing, so they stay out of
+    // Bullet's world: each step moves them as the simulation moves a body alone.
+    void moveLoneBodies(float step);
+    void setLoneBodiesGravity(const Vec3& gravity);
 
     // Fast bodies (PhysicsSweep.cpp): the step's discrete collision detection would let a body
     // moving far in one step pass through thin or small colliders; these find the first one its

@@ -1,0 +1,72 @@
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/PhysicsWorldImpl.h"
+
+namespace engine {
+namespace {
+
+// One step of a dynamic body that meets nothing, in the order and with the operations of
+// Bullet's discrete world, so it moves exactly as it would there.
+void stepLoneBody(btRigidBody& rb, btScalar step) {
+    if (rb.isActive())
+        rb.applyGravity();
+    rb.applyDamping(step);
+    // Alone in its island: a body that wants to sleep falls asleep.
+    if (rb.getActivationState() == WANTS_DEACTIVATION)
+        rb.setActivationState(ISLAND_SLEEPING);
+    if (rb.isActive()) {
+        // The solver's share: velocity from the step's forces, then the new pose (which is also
+        // the interpolation pose Bullet predicted first). A body that does not turn has no
+        // gyroscopic term.
+        btVector3 push = rb.getTotalForce() * rb.getInvMass() * step;
+        btVector3 turn = rb.getTotalTorque() * rb.getInvInertiaTensorWorld() * step;
+        if ((rb.getFlags() & BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY) &&
+            !rb.getAngularVelocity().isZero())
+            turn += rb.computeGyroscopicImpulseImplicit_Body(step);
+        rb.setLinearVelocity(rb.getLinearVelocity() + push);
+        rb.setAngularVelocity(rb.getAngularVelocity() + turn);
+        btTransform next;
+        rb.predictIntegratedTransform(step, next);
+        rb.proceedToTransform(next);
+    } else {
+        rb.predictIntegratedTransform(step, rb.getInterpolationWorldTransform());
+    }
+    rb.updateDeactivation(step);
+    if (!rb.wantsSleeping()) {
+        if (rb.getActivationState() != DISABLE_DEACTIVATION)
+            rb.setActivationState(ACTIVE_TAG);
+    } else {
+        if (rb.getActivationState() == ACTIVE_TAG)
+            rb.setActivationState(WANTS_DEACTIVATION);
+        if (rb.getActivationState() == ISLAND_SLEEPING) {
+            rb.setLinearVelocity(btVector3(0, 0, 0));
+            rb.setAngularVelocity(btVector3(0, 0, 0));
+        }
+    }
+    rb.clearForces();
+}
+
+}  // namespace
+
+void PhysicsWorldImpl::moveLoneBodies(float step) {
+    for (auto& b : bodies) {
+        if (b->inWorld)
+            continue;
+        btRigidBody& rb = *b->rb;
+        if (!rb.isKinematicObject())
+            stepLoneBody(rb, step);
+        else if (rb.getActivationState() != ISLAND_SLEEPING)
+            rb.saveKinematicState(step);  // its velocity follows its transform
+    }
+}
+
+void PhysicsWorldImpl::setLoneBodiesGravity(const Vec3& gravity) {
+    for (auto& b : bodies) {
+        btRigidBody& rb = *b->rb;
+        if (!b->inWorld && !rb.isStaticOrKinematicObject() && rb.isActive() &&
+            !(rb.getFlags() & BT_DISABLE_WORLD_GRAVITY))
+            rb.setGravity(toBullet(gravity));
+    }
+}
+
+}  // namespace engine

@@ -103,6 +103,10 @@ const std::vector<LayoutScreen>& layoutScreens() {
          kLayoutFlight + "seconds 11\nzone 0 up\nseconds 45\n"
                          "expect \"/objects/UI Root~1SaveMe/active\" == true\n",
          {"UI Root/SaveMe/Watch", "UI Root/SaveMe/Skip", "UI Root/SaveMe/Title"}},
+        {"FirstRunGuide",
+         "frames 2\ncall AllGUI.PressedPlayMissionBriefing @Mission4Briefing\nframes 5\nseconds 8\n"
+         "click \"UI Root/Start\"\nframes 2\nexpect \"/objects/UI Root~1Guide/active\" == true\n",
+         {"UI Root/Guide", "GUI/BulletText"}},
         {"InterstitialAfterGivingUp",
          kLayoutGiveUp + "seconds 3\n",
          {"service:SimulatedAdService"}},

@@ -247,8 +247,8 @@ def ui_root():
                          group("Pause Button", [], active=False)], active=False),
         button("Start", (0, 0, W, H), "Tap to start", call(ROOT, GUI + ".objfuntion"), color=(0, 0, 0, 0.35),
                anchor="fill"),
-        button("Guide", (140, 110, 1000, 500),
-               "Tilt to steer. Left: forward and back. Right: gun, rockets, guided missile. Tap to begin.",
+        button("Guide", (430, 150, 420, 420),
+               "Tilt to steer.\nLeft: forward and back.\nRight: gun, rockets\nand guided missile.\n\nTap to begin.",
                call(ROOT, GUI + ".TapToPlay"), active=False, color=(0.05, 0.1, 0.12, 0.9)),
     ])
 

@@ -296,6 +296,39 @@ TEST_P(CountersAt, LabelsSitOnTheirNumbersRows) {
 INSTANTIATE_TEST_SUITE_P(Sizes, CountersAt, ::testing::ValuesIn(kLayoutSizes),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(OverlayLayout, EntriesNameWhoDrewWhatWhereInScreenPixels) {
+    const nlohmann::json state = play(kLayoutFlight, {"Phone20x9", 2400, 1080});
+    ASSERT_FALSE(state.is_null());
+    const nlohmann::json& overlay = state.at("overlay");
+    auto entries = [&](const nlohmann::json& object, const std::string& component,
+                       const std::string& kind) {
+        std::vector<nlohmann::json> out;
+        for (const auto& e : overlay) {
+            if (e.at("object") == object && e.at("component") == component && e.at("kind") == kind)
+                out.push_back(e);
+        }
+        return out;
+    };
+    // The exit button pinned to the upper-right corner: 70 x 50 at 16 pixels from the right and
+    // 12 from the top of the canvas, one and a half times as large on this screen.
+    const auto exit = entries("UI Root/Buttons/Exit", "UIButton", "button");
+    ASSERT_EQ(exit.size(), 1u);
+    EXPECT_EQ(exit[0].at("rect"), (nlohmann::json{2271, 18, 105, 75}));
+    const auto caption = entries("UI Root/Buttons/Exit", "UIButton", "text");
+    ASSERT_EQ(caption.size(), 1u);
+    EXPECT_EQ(caption[0].at("text"), "X");
+    EXPECT_EQ(entries("_Touch Controller", "TouchController", "zone").size(), 5u);
+    EXPECT_FALSE(entries("Player", "RadarSystem", "texture").empty());
+    EXPECT_EQ(entries("UI Root/Health/Slider", "UISlider", "slider").size(), 2u);
+    const auto gun = entries("GUI/BulletText", "ScreenText", "text");
+    ASSERT_EQ(gun.size(), 1u);
+    EXPECT_EQ(gun[0].at("text"), std::to_string(state.at("game").at("c_bulletCount").get<int>()));
+    EXPECT_EQ(gun[0].at("fontSize"), 37);  // 40 on the 2560-wide layout, times 2400 / 2560
+    const auto banner = entries(nullptr, "SimulatedAdService", "box");
+    ASSERT_EQ(banner.size(), 1u);
+    EXPECT_TRUE(banner[0].at("text").get<std::string>().starts_with("Ad "));
+}
+
 /// A button found in one run is pressed by the pointer at its drawn centre in a second run.
 struct LayoutPointerCase {
     const char* name;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <map>
 
 namespace engine {
 namespace {
@@ -33,10 +34,16 @@ class LowPass {
     float value_ = 0;
 };
 
-ClipData fill(const std::string& name, float seconds,
-              const std::function<float(float t, float seconds)>& sample) {
+// A clip's samples as a function of the time and the clip's length.
+using Sound = std::function<float(float t, float seconds)>;
+
+int sampleCount(float seconds) {
+    return int(seconds * float(ClipSynthesizer::kSampleRate));
+}
+
+ClipData fill(const std::string& name, float seconds, const Sound& sample) {
     ClipData clip{name, ClipSynthesizer::kSampleRate, {}};
-    const int count = int(seconds * float(clip.sampleRate));
+    const int count = sampleCount(seconds);
     clip.samples.resize(std::size_t(count));
     for (int i = 0; i < count; ++i)
         clip.samples[std::size_t(i)] =
@@ -44,11 +51,11 @@ ClipData fill(const std::string& name, float seconds,
     return clip;
 }
 
-ClipData rotor() {
+Sound rotor() {
     // Blade slaps six times a second over a low turbine hum; 1 s holds whole cycles so it loops.
     Noise noise;
     LowPass body(0.08f);
-    return fill("rotor", 1.0f, [=](float t, float) mutable {
+    return Sound([=](float t, float) mutable {
         const float phase = std::fmod(t * 6.0f, 1.0f);
         const float slap = std::exp(-phase * 9.0f);
         const float hum =
@@ -57,31 +64,31 @@ ClipData rotor() {
     });
 }
 
-ClipData gun() {
+Sound gun() {
     Noise noise;
     LowPass body(0.5f);
-    return fill("gun", 0.12f, [=](float t, float) mutable {
+    return Sound([=](float t, float) mutable {
         const float decay = std::exp(-t * 45.0f);
         return decay * (0.8f * body(noise.next()) + 0.5f * std::sin(kTwoPi * 90.0f * t));
     });
 }
 
-ClipData rocket() {
+Sound rocket() {
     // A hiss that swells, then fades as the rocket leaves.
     Noise noise;
     LowPass hiss(0.25f);
-    return fill("rocket", 0.9f, [=](float t, float length) mutable {
+    return Sound([=](float t, float length) mutable {
         const float envelope = std::min(1.0f, t * 12.0f) * (1.0f - t / length);
         return 0.7f * envelope * hiss(noise.next()) +
                0.2f * envelope * std::sin(kTwoPi * 70.0f * t);
     });
 }
 
-ClipData explosion() {
+Sound explosion() {
     Noise noise;
     LowPass rumble(0.03f);
     LowPass crack(0.4f);
-    return fill("explosion", 1.8f, [=](float t, float) mutable {
+    return Sound([=](float t, float) mutable {
         const float boom = std::exp(-t * 2.5f);
         const float bang = std::exp(-t * 30.0f);
         return 2.5f * boom * rumble(noise.next()) + 0.6f * bang * crack(noise.next());
@@ -96,28 +103,28 @@ float click(float t, float start, float pitch) {
     return std::exp(-d * 300.0f) * std::sin(kTwoPi * pitch * d);
 }
 
-ClipData reload() {
-    return fill("reload", 0.4f, [](float t, float) {
+Sound reload() {
+    return Sound([](float t, float) {
         return 0.8f * click(t, 0.0f, 1800.0f) + 0.9f * click(t, 0.22f, 1300.0f);
     });
 }
 
-ClipData empty() {
-    return fill("empty", 0.08f, [](float t, float) { return 0.6f * click(t, 0.0f, 2400.0f); });
+Sound empty() {
+    return Sound([](float t, float) { return 0.6f * click(t, 0.0f, 2400.0f); });
 }
 
-ClipData uiClick() {
-    return fill("click", 0.05f, [](float t, float) {
+Sound uiClick() {
+    return Sound([](float t, float) {
         return 0.5f * std::exp(-t * 90.0f) * std::sin(kTwoPi * 1200.0f * t);
     });
 }
 
-ClipData music() {
+Sound music() {
     // Eight bars of a minor progression at 120 beats a minute: a plucked arpeggio over a
     // bass note per bar. Every note dies within its beat, so the loop joins without a click.
     static const float kRoots[8] = {110.0f, 87.31f, 130.81f, 98.0f, 110.0f, 87.31f, 98.0f, 82.41f};
     static const float kChord[4] = {1.0f, 1.189f, 1.498f, 2.0f};  // root, minor third, fifth
-    return fill("music", 16.0f, [](float t, float) {
+    return Sound([](float t, float) {
         const float beat = t * 2.0f;
         const int bar = int(beat / 4.0f) % 8;
         const float inBeat = std::fmod(beat, 1.0f) / 2.0f;  // seconds into the beat
@@ -132,37 +139,61 @@ ClipData music() {
     });
 }
 
+// The made clips: name, length in seconds and sound.
+struct Recipe {
+    std::string name;
+    float seconds;
+    Sound (*sound)();
+};
+
+const std::vector<Recipe>& recipes() {
+    static const std::vector<Recipe> all = {
+        {"rotor", 1.0f, rotor},         {"gun", 0.12f, gun},      {"rocket", 0.9f, rocket},
+        {"explosion", 1.8f, explosion}, {"reload", 0.4f, reload}, {"empty", 0.08f, empty},
+        {"click", 0.05f, uiClick},      {"music", 16.0f, music}};
+    return all;
+}
+
+// The silent clips provideAll gave Assets, until their sound replaces them.
+std::map<std::string, AudioClip>& silentClips() {
+    static std::map<std::string, AudioClip> clips;
+    return clips;
+}
+
 }  // namespace
 
 const std::vector<std::string>& ClipSynthesizer::names() {
-    static const std::vector<std::string> all = {"rotor",  "gun",   "rocket", "explosion",
-                                                 "reload", "empty", "click",  "music"};
+    static const std::vector<std::string> all = [] {
+        std::vector<std::string> names;
+        for (const Recipe& r : recipes())
+            names.push_back(r.name);
+        return names;
+    }();
     return all;
 }
 
 ClipData ClipSynthesizer::make(const std::string& name) {
-    if (name == "rotor")
-        return rotor();
-    if (name == "gun")
-        return gun();
-    if (name == "rocket")
-        return rocket();
-    if (name == "explosion")
-        return explosion();
-    if (name == "reload")
-        return reload();
-    if (name == "empty")
-        return empty();
-    if (name == "click")
-        return uiClick();
-    if (name == "music")
-        return music();
+    for (const Recipe& r : recipes()) {
+        if (r.name == name)
+            return fill(r.name, r.seconds, r.sound());
+    }
     return ClipData{name, kSampleRate, {}};
 }
 
 void ClipSynthesizer::provideAll() {
-    for (const std::string& name : names())
-        Assets::addClip(make(name));
+    for (const Recipe& r : recipes()) {
+        Assets::addClip(
+            ClipData{r.name, kSampleRate, std::vector<float>(std::size_t(sampleCount(r.seconds)))});
+        silentClips()[r.name] = Assets::clip(r.name);
+    }
+}
+
+void ClipSynthesizer::provideSounds() {
+    for (const auto& [name, silent] : silentClips()) {
+        if (Assets::clip(name) == silent)
+            Assets::addClip(make(name));
+    }
+    silentClips().clear();
 }
 
 }  // namespace engine

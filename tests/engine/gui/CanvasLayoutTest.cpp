@@ -7,6 +7,7 @@
 #include "engine/gui/UIButton.h"
 #include "engine/gui/UICanvas.h"
 #include "engine/gui/UIText.h"
+#include "tests/support/CaseName.h"
 
 using namespace engine;
 using guitest::GuiTest;
@@ -22,7 +23,7 @@ void expectNearRect(const Rect& actual, const Rect& expected) {
 
 /// A 100 x 50 rectangle laid out on a 1280 x 720 canvas, pinned to anchors, on a screen.
 struct PlaceCase {
-    const char* name;
+    const char* label;
     Vec2 screen;
     Rect rect;
     Vec2 anchorMin, anchorMax;
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Anchors, CanvasPlacement,
                                                      {0, 1},
                                                      {1, 1},
                                                      {0, 1005, 2400, 75}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testsupport::CaseLabel());
 
 TEST(CanvasLayoutTest, NoReferenceIsScreenPixels) {
     CanvasLayout layout = CanvasLayout::fit({0, 0}, {800, 600});

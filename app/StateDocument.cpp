@@ -50,6 +50,7 @@ nlohmann::json toJson(const engine::Value& value) {
         case Kind::Template:
         case Kind::Texture:
         case Kind::Clip:
+        case Kind::Model:
             return value.asString();
         case Kind::Array: {
             nlohmann::json out = nlohmann::json::array();

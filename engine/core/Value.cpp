@@ -26,6 +26,8 @@ std::string Value::kindName() const {
             return "texture";
         case Kind::Clip:
             return "clip";
+        case Kind::Model:
+            return "model";
     }
     return "value";
 }

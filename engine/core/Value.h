@@ -12,7 +12,20 @@ namespace engine {
 class Value {
   public:
     /// What a value holds.
-    enum class Kind { Null, Bool, Int, Float, String, Array, Object, Ref, Template, Texture, Clip };
+    enum class Kind {
+        Null,
+        Bool,
+        Int,
+        Float,
+        String,
+        Array,
+        Object,
+        Ref,
+        Template,
+        Texture,
+        Clip,
+        Model
+    };
     using Array = std::vector<Value>;
     using Object = std::map<std::string, Value>;
 
@@ -35,6 +48,8 @@ class Value {
     static Value texture(std::string name) { return Value(Kind::Texture, std::move(name)); }
     /// A sound clip by name ({"clip": name}).
     static Value clip(std::string name) { return Value(Kind::Clip, std::move(name)); }
+    /// A model file by name ({"model": name}).
+    static Value model(std::string name) { return Value(Kind::Model, std::move(name)); }
 
     Kind kind() const { return kind_; }
     bool isNull() const { return kind_ == Kind::Null; }
@@ -46,7 +61,8 @@ class Value {
         return kind_ == Kind::Int ? static_cast<double>(std::get<long long>(data_))
                                   : std::get<double>(data_);
     }
-    /// The text of a string, or the path or name of a reference, template, texture or clip.
+    /// The text of a string, or the path or name of a reference, template, texture,
+    /// clip or model.
     const std::string& asString() const { return std::get<std::string>(data_); }
     const Array& asArray() const { return std::get<Array>(data_); }
     const Object& asObject() const { return std::get<Object>(data_); }

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/data/AssetFiles.h"
 #include "engine/data/JsonReader.h"
 #include "engine/data/SceneBuilder.h"
 
@@ -192,26 +193,33 @@ std::vector<std::string> DataLibrary::validateAll() {
     std::vector<std::string> errors;
     std::string listError;
     std::set<std::string> listed{"list.json"};
+    AssetFiles assets(root_);
+    auto checkScene = [&](const std::string& file) {
+        if (auto spec = readSceneFile(file, errors))
+            assets.noteReferences(*spec, scenePath(file));
+    };
     if (readSceneList(listError)) {
         for (const SceneEntry& s : scenes_) {
             listed.insert(s.file);
-            readSceneFile(s.file, errors);
+            checkScene(s.file);
         }
     } else {
         errors.push_back(listError);
     }
     for (const std::string& file : jsonFiles(root_ + "/scenes")) {
         if (!listed.count(file))
-            readSceneFile(file, errors);
+            checkScene(file);
     }
     for (const std::string& file : jsonFiles(root_ + "/templates")) {
         std::string name = file.substr(0, file.size() - 5);
         if (!validName(name))
             errors.push_back(root_ + "/templates/" + file +
                              ": not a template name (letters, digits, space, _-(). only)");
-        else
-            templateSpec(name, errors);
+        else if (const ObjectSpec* spec = templateSpec(name, errors))
+            assets.noteReferences(*spec, templatePath(name));
     }
+    for (std::string& e : assets.check())
+        errors.push_back(std::move(e));
     // A template used by several scenes reports its own errors once.
     std::vector<std::string> unique;
     std::set<std::string> seen;

@@ -44,6 +44,8 @@ Value toValue(const nlohmann::json& j) {
                     return Value::texture(name);
                 if (key == "clip")
                     return Value::clip(name);
+                if (key == "model")
+                    return Value::model(name);
             }
             Value::Object out;
             for (auto it = j.begin(); it != j.end(); ++it)

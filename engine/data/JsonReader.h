@@ -6,8 +6,8 @@
 
 namespace engine {
 
-/// Reads JSON into a Value tree. An object with the single member "ref", "template", "texture"
-/// or "clip" holding a string becomes a reference, template, texture or clip value.
+/// Reads JSON into a Value tree. An object with the single member "ref", "template", "texture",
+/// "clip" or "model" holding a string becomes a reference, template, texture, clip or model value.
 class JsonReader {
   public:
     /// Parses text; false with error "SOURCE:LINE:COLUMN: ..." when it is not valid JSON.

@@ -1,0 +1,137 @@
+#include "engine/data/AssetFiles.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "engine/audio/SoundFile.h"
+#include "engine/core/Log.h"
+#include "engine/data/DataLibrary.h"
+#include "engine/render/ImageFile.h"
+#include "engine/render/ModelFile.h"
+#include "engine/render/ModelLibrary.h"
+
+namespace engine {
+namespace {
+
+const std::vector<std::string> kModelExtensions{".glb"};
+const std::vector<std::string> kTextureExtensions{".png"};
+const std::vector<std::string> kSoundExtensions{".wav", ".ogg"};
+
+std::string extensionList(const std::vector<std::string>& extensions) {
+    std::string list;
+    for (const std::string& e : extensions)
+        list += (list.empty() ? "" : " or ") + e;
+    return list;
+}
+
+// Reads each found file with load and hands what it read to add; errors go to the log.
+template <class Data, class Found, class Load, class Add>
+void provideEach(const std::vector<Found>& found, Load load, Add add) {
+    std::string error;
+    for (const Found& f : found) {
+        Data data;
+        if (load(f.path, f.name, data, error))
+            add(std::move(data));
+        else
+            Log::error(error);
+    }
+}
+
+void noteModelValues(const Value& value, const std::string& where,
+                     std::map<std::string, std::string>& models) {
+    if (value.kind() == Value::Kind::Model) {
+        models.emplace(value.asString(), where);
+    } else if (value.kind() == Value::Kind::Array) {
+        for (const Value& element : value.asArray())
+            noteModelValues(element, where, models);
+    } else if (value.kind() == Value::Kind::Object) {
+        for (const auto& [key, member] : value.asObject())
+            noteModelValues(member, where, models);
+    }
+}
+
+void noteModelObjects(const ObjectSpec& object, const std::string& where,
+                      std::map<std::string, std::string>& models) {
+    for (const ComponentSpec& component : object.components) {
+        for (const FieldSpec& field : component.fields)
+            noteModelValues(field.value, where, models);
+    }
+    for (const ObjectSpec& child : object.children)
+        noteModelObjects(child, where, models);
+}
+
+}  // namespace
+
+AssetFiles::AssetFiles(std::string root) : root_(std::move(root)) {}
+
+void AssetFiles::noteReferences(const ObjectSpec& document, const std::string& where) {
+    noteModelObjects(document, where, models_);
+}
+
+std::vector<AssetFiles::Found> AssetFiles::files(const std::string& folder,
+                                                 const std::vector<std::string>& extensions,
+                                                 std::vector<std::string>* errors) const {
+    std::vector<Found> found;
+    std::set<std::string> names;
+    std::error_code ec;
+    const std::string dir = root_ + "/" + folder;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        const std::string file = entry.path().filename().string();
+        const std::string path = dir + "/" + file;
+        const std::string extension = entry.path().extension().string();
+        const std::string name = entry.path().stem().string();
+        std::string problem;
+        if (!entry.is_regular_file(ec))
+            problem = "not a file";
+        else if (std::find(extensions.begin(), extensions.end(), extension) == extensions.end())
+            problem = "not an asset file of this folder (" + folder + " holds " +
+                      extensionList(extensions) + " files)";
+        else if (!DataLibrary::validName(name) || name.front() == '.')
+            problem = "not an asset name (letters, digits, space, _-(). only)";
+        else if (!names.insert(name).second)
+            problem = "a second file for the asset \"" + name + "\"";
+        if (problem.empty())
+            found.push_back({name, path});
+        else if (errors)
+            errors->push_back(path + ": " + problem);
+    }
+    std::sort(found.begin(), found.end(),
+              [](const Found& a, const Found& b) { return a.path < b.path; });
+    return found;
+}
+
+std::vector<std::string> AssetFiles::check() const {
+    std::vector<std::string> errors;
+    auto keep = [&](const std::string& error) {
+        if (!error.empty())
+            errors.push_back(error);
+    };
+    std::set<std::string> modelNames;
+    for (const Found& f : files("models", kModelExtensions, &errors)) {
+        modelNames.insert(f.name);
+        keep(ModelFile::check(f.path));
+    }
+    for (const Found& f : files("textures", kTextureExtensions, &errors))
+        keep(ImageFile::check(f.path));
+    for (const Found& f : files("sounds", kSoundExtensions, &errors))
+        keep(SoundFile::check(f.path));
+    for (const auto& [name, where] : models_) {
+        if (!modelNames.count(name))
+            errors.push_back(where + ": the model \"" + name + "\" has no file " + root_ +
+                             "/models/" + name + ".glb");
+    }
+    return errors;
+}
+
+void AssetFiles::provide() const {
+    ModelLibrary::clear();
+    for (const Found& f : files("models", kModelExtensions, nullptr))
+        ModelLibrary::add(f.name, f.path);
+    provideEach<TextureData>(files("textures", kTextureExtensions, nullptr), ImageFile::load,
+                             Assets::addTexture);
+    provideEach<ClipData>(files("sounds", kSoundExtensions, nullptr), SoundFile::load,
+                          Assets::addClip);
+}
+
+}  // namespace engine

@@ -1,0 +1,117 @@
+"""A small writer of binary glTF 2.0 files (.glb): meshes of flat-shaded triangles, materials
+(base colour, emission, an embedded PNG picture) and a hierarchy of named nodes.
+
+Coordinates are glTF's: right-handed, +y up, +z the model's front, +x its left.
+"""
+
+import json
+import struct
+
+
+class Glb:
+    def __init__(self):
+        self.bin = bytearray()
+        self.doc = {
+            "asset": {"version": "2.0", "generator": "rotorfall tools/assetgen"},
+            "scene": 0,
+            "scenes": [{"nodes": []}],
+            "nodes": [],
+            "meshes": [],
+            "materials": [],
+            "accessors": [],
+            "bufferViews": [],
+            "buffers": [],
+        }
+
+    def _view(self, data, target=None):
+        while len(self.bin) % 4:
+            self.bin.append(0)
+        view = {"buffer": 0, "byteOffset": len(self.bin), "byteLength": len(data)}
+        if target:
+            view["target"] = target
+        self.bin.extend(data)
+        self.doc["bufferViews"].append(view)
+        return len(self.doc["bufferViews"]) - 1
+
+    def _floats(self, rows, kind, bounds=False):
+        width = len(rows[0])
+        data = b"".join(struct.pack("<%df" % width, *row) for row in rows)
+        accessor = {"bufferView": self._view(data, 34962), "componentType": 5126,
+                    "count": len(rows), "type": kind}
+        if bounds:
+            accessor["min"] = [min(r[i] for r in rows) for i in range(width)]
+            accessor["max"] = [max(r[i] for r in rows) for i in range(width)]
+        self.doc["accessors"].append(accessor)
+        return len(self.doc["accessors"]) - 1
+
+    def _indices(self, indices):
+        big = max(indices) > 65535
+        data = struct.pack("<%d%s" % (len(indices), "I" if big else "H"), *indices)
+        self.doc["accessors"].append({"bufferView": self._view(data, 34963),
+                                      "componentType": 5125 if big else 5123,
+                                      "count": len(indices), "type": "SCALAR"})
+        return len(self.doc["accessors"]) - 1
+
+    def material(self, name, color, emissive=None, png=None):
+        """Adds a material; png (bytes) becomes its base-colour picture. Returns its index."""
+        m = {"name": name, "pbrMetallicRoughness": {"baseColorFactor": list(color),
+                                                    "metallicFactor": 0.0,
+                                                    "roughnessFactor": 0.8}}
+        if emissive:
+            m["emissiveFactor"] = list(emissive)
+        if png is not None:
+            self.doc.setdefault("images", []).append(
+                {"bufferView": self._view(png), "mimeType": "image/png"})
+            self.doc.setdefault("samplers", [{"magFilter": 9729, "minFilter": 9987}])
+            self.doc.setdefault("textures", []).append(
+                {"sampler": 0, "source": len(self.doc["images"]) - 1})
+            m["pbrMetallicRoughness"]["baseColorTexture"] = {"index": len(self.doc["textures"]) - 1}
+        self.doc["materials"].append(m)
+        return len(self.doc["materials"]) - 1
+
+    def mesh(self, name, parts):
+        """Adds a mesh of (Shape, material index) parts. Returns its index."""
+        primitives = []
+        for shape, material in parts:
+            primitives.append({
+                "attributes": {"POSITION": self._floats(shape.positions, "VEC3", bounds=True),
+                               "NORMAL": self._floats(shape.normals, "VEC3"),
+                               "TEXCOORD_0": self._floats(shape.uvs, "VEC2")},
+                "indices": self._indices(shape.indices),
+                "material": material,
+            })
+        self.doc["meshes"].append({"name": name, "primitives": primitives})
+        return len(self.doc["meshes"]) - 1
+
+    def node(self, name, parent=None, translation=None, rotation=None, scale=None, mesh=None):
+        """Adds a node below parent (an index; None: the scene's top). Returns its index."""
+        n = {"name": name}
+        if translation:
+            n["translation"] = list(translation)
+        if rotation:
+            n["rotation"] = list(rotation)  # quaternion x, y, z, w
+        if scale:
+            n["scale"] = list(scale)
+        if mesh is not None:
+            n["mesh"] = mesh
+        self.doc["nodes"].append(n)
+        index = len(self.doc["nodes"]) - 1
+        if parent is None:
+            self.doc["scenes"][0]["nodes"].append(index)
+        else:
+            self.doc["nodes"][parent].setdefault("children", []).append(index)
+        return index
+
+    def bytes(self):
+        self.doc["buffers"] = [{"byteLength": len(self.bin)}]
+        text = json.dumps(self.doc, separators=(",", ":"), sort_keys=True).encode()
+        text += b" " * (-len(text) % 4)
+        binary = bytes(self.bin) + b"\0" * (-len(self.bin) % 4)
+        total = 12 + 8 + len(text) + 8 + len(binary)
+        return (struct.pack("<4sII", b"glTF", 2, total) +
+                struct.pack("<I4s", len(text), b"JSON") + text +
+                struct.pack("<I4s", len(binary), b"BIN\0") + binary)
+
+    def write(self, path):
+        with open(path, "wb") as f:
+            f.write(self.bytes())

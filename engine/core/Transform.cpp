@@ -13,14 +13,17 @@ const std::string& Transform::name() const {
 
 void Transform::setLocalPosition(const Vec3& p) {
     localPosition_ = p;
+    changed();
 }
 
 void Transform::setLocalRotation(const Quat& q) {
     localRotation_ = glm::normalize(q);
+    changed();
 }
 
 void Transform::setLocalScale(const Vec3& s) {
     localScale_ = s;
+    changed();
 }
 
 Vec3 Transform::localEulerAngles() const {
@@ -29,6 +32,32 @@ Vec3 Transform::localEulerAngles() const {
 
 void Transform::setLocalEulerAngles(const Vec3& degrees) {
     localRotation_ = math::fromEuler(degrees);
+    changed();
+}
+
+const Transform::WorldPose& Transform::worldPose() const {
+    if (world_.valid)
+        return world_;
+    Mat4 local = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
+                 glm::scale(Mat4(1), localScale_);
+    if (parent_) {
+        const WorldPose& above = parent_->worldPose();
+        world_.matrix = above.matrix * local;
+        world_.rotation = glm::normalize(above.rotation * localRotation_);
+    } else {
+        world_.matrix = local;
+        world_.rotation = localRotation_;
+    }
+    world_.valid = true;
+    return world_;
+}
+
+void Transform::changed() {
+    if (!world_.valid)
+        return;
+    world_.valid = false;
+    for (Transform* child : children_)
+        child->changed();
 }
 
 Vec3 Transform::position() const {
@@ -37,15 +66,17 @@ Vec3 Transform::position() const {
 
 void Transform::setPosition(const Vec3& p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    changed();
 }
 
 Quat Transform::rotation() const {
-    return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    return worldPose().rotation;
 }
 
 void Transform::setRotation(const Quat& q) {
     Quat world = glm::normalize(q);
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * world) : world;
+    changed();
 }
 
 Vec3 Transform::eulerAngles() const {
@@ -81,6 +112,7 @@ void Transform::Rotate(const Vec3& eulerDegrees, Space space) {
     Quat delta = math::fromEuler(eulerDegrees);
     if (space == Space::Self) {
         localRotation_ = glm::normalize(localRotation_ * delta);
+        changed();
     } else {
         setRotation(delta * rotation());
     }
@@ -90,6 +122,7 @@ void Transform::Rotate(const Vec3& axis, float degrees, Space space) {
     Quat delta = math::angleAxis(degrees, axis);
     if (space == Space::Self) {
         localRotation_ = glm::normalize(localRotation_ * delta);
+        changed();
     } else {
         setRotation(delta * rotation());
     }
@@ -113,9 +146,7 @@ void Transform::LookAt(const Transform& target, const Vec3& up) {
 }
 
 Mat4 Transform::localToWorldMatrix() const {
-    Mat4 local = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                 glm::scale(Mat4(1), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    return worldPose().matrix;
 }
 
 Vec3 Transform::TransformPoint(const Vec3& p) const {
@@ -159,6 +190,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                            parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
                            parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z);
     }
+    changed();
     owner_.parentChanged();
 }
 

@@ -103,12 +103,24 @@ class Transform {
 
   private:
     friend class World;
+    /// The world pose, kept until this transform or one above it changes.
+    struct WorldPose {
+        Mat4 matrix{1};
+        Quat rotation{1, 0, 0, 0};
+        bool valid = false;
+    };
+    const WorldPose& worldPose() const;
+    /// The local pose or the parent changed: drops the kept world pose here and below (below a
+    /// dropped pose every pose is dropped already).
+    void changed();
+
     GameObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vec3 localPosition_{0};
     Quat localRotation_{1, 0, 0, 0};
     Vec3 localScale_{1};
+    mutable WorldPose world_;
 };
 
 }  // namespace engine

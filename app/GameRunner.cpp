@@ -18,6 +18,7 @@
 #include "engine/audio/ClipSynthesizer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/data/AssetFiles.h"
 #include "engine/installEngine.h"
 #include "engine/platform/PlatformBackend.h"
 #include "engine/platform/registerPlatform.h"
@@ -156,6 +157,9 @@ bool GameRunner::start(std::string& error, int& status) {
         std::cerr << "rotorfall: --screenshot needs the windowed mode; no screenshot is saved\n";
     engine::ClipSynthesizer::provideAll();
     engine::TextureSynthesizer::provideAll();
+    // Asset files replace generated assets of their name; a headless run reads none of them.
+    if (windowed_)
+        engine::AssetFiles(options_.dataRoot).provide();
     engine::installEngineSystems(*engine_,
                                  windowed_ ? windowed_->host().createAudioBackend() : nullptr);
     // The ad service the run asked for (scripts drive the scripted one), then the platform.

@@ -44,6 +44,7 @@ std::shared_ptr<const Mesh> MeshRenderer::meshData() const {
 
 void MeshRenderer::Reflect(TypeBuilder<MeshRenderer>& t) {
     t.field("mesh", &MeshRenderer::mesh)
+        .field("model", &MeshRenderer::model)
         .field("material", &MeshRenderer::material)
         .field("castShadows", &MeshRenderer::castShadows);
 }

@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Spin.h"
 
 namespace engine {
 
@@ -24,6 +25,7 @@ void registerRenderStateTypes() {
     r.add<Animation>("Animation");
     r.add<Light>("Light");
     r.add<RenderSettings>("RenderSettings");
+    r.add<Spin>("Spin");
 }
 
 }  // namespace engine

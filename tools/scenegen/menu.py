@@ -281,7 +281,7 @@ def main_menu():
             comp("AudioSource", clip=clip("rotor"), loop=True, playOnAwake=True, spatialBlend=1, volume=0.3),
             comp("Animation", clips=[{"name": "hover", "length": 4, "loop": True}], clip="hover",
                  playAutomatically=True),
-        ], children=[models.gunship()]),
+        ], children=[models.gunship_model()]),
         obj("_Touch Controller", comps=[comp("TouchController")]),
         obj("GUI", children=[obj("pause", comps=[comp("ScreenTexture", texture=tex("pause_button"),
                                                       pixelInset=[0, 0, 0, 0], color=[0.5, 0.5, 0.5, 0])])]),

@@ -1,10 +1,18 @@
 """Procedural looks of the game's units, built from the engine's primitive meshes.
 
 Each returns a list of child objects (named "Model" parts) to hang under a unit's root object;
-colours make the kinds recognisable at a glance.
+colours make the kinds recognisable at a glance. The gunship also has a model file
+(gunship_model); its primitive look stays for the application icons.
 """
 
-from common import obj, shape
+import os
+import sys
+
+from common import comp, obj, shape
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "assetgen"))
+
+import gunship as gunship_file  # noqa: E402
 
 OLIVE = (0.30, 0.36, 0.20, 1)
 DARK = (0.15, 0.16, 0.17, 1)
@@ -34,6 +42,22 @@ def gunship():
         shape("Box", DARK, pos=(-1.0, -1.2, 0), scale=(0.15, 0.15, 4.5), name="SkidLeft"),
         shape("Box", DARK, pos=(0, -0.2, 0.5), scale=(4.5, 0.25, 0.6), name="Pylons"),
     )
+
+
+def engine_frame(p):
+    """A point of a model file (glTF's frame, +x the model's left) in the engine's frame."""
+    return (-p[0], p[1], p[2])
+
+
+def gunship_model():
+    """The gunship drawn from its model file (tools/assetgen/gunship.py); the objects named after
+    its rotor nodes stand in for them and spin them."""
+    return obj("Model", comps=[comp("MeshRenderer", mesh="None", model={"model": "gunship"})], children=[
+        obj("MainRotor", pos=engine_frame(gunship_file.MAIN_ROTOR),
+            comps=[comp("Spin", axis=[0, 1, 0], degreesPerSecond=1080)]),
+        obj("TailRotor", pos=engine_frame(gunship_file.TAIL_ROTOR),
+            comps=[comp("Spin", axis=[1, 0, 0], degreesPerSecond=2160)]),
+    ])
 
 
 def destroyer():

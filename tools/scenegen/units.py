@@ -65,7 +65,7 @@ def gunship(pos, pods=False):
              NavCompass=tex("compass"), NavBG=tex("radar"), Player=ref("Player"), Show=True),
         comp("AudioSource", clip=clip("rotor"), loop=True, playOnAwake=True, spatialBlend=1, volume=0.7),
     ], children=[
-        models.gunship(), weapons, *([globals()["pods"]()] if pods else []),
+        models.gunship_model(), weapons, *([globals()["pods"]()] if pods else []),
         # The spinning rotor is part of the target: a thin disc above the body, clear of the muzzles.
         obj("Rotor Disc", layer="Player", pos=(0, 1.6, 0), comps=[comp("BoxCollider", size=[10, 1, 10])]),
         obj("Smoke", pos=(0, 1, -3), comps=[comp("ParticleSystem", enableEmission=False, maxParticles=0,

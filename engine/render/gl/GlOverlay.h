@@ -37,7 +37,7 @@ class GlOverlay {
     void drawBox(ImDrawList& list, const DrawCommand& command);
     void drawHelp(const std::string& help, int width, int height);
 
-    GlResources pictures_;
+    GlResources pictures_{false};
     ImFont* font_ = nullptr;
     std::string fontName_;
     bool started_ = false;

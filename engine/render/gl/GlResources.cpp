@@ -67,12 +67,13 @@ GlMesh upload(const Mesh& data) {
     return mesh;
 }
 
-unsigned uploadTexture(int width, int height, const std::uint8_t* rgba) {
+unsigned uploadTexture(int width, int height, const std::uint8_t* rgba, bool srgb) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+    glTexImage2D(GL_TEXTURE_2D, 0, srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8, width, height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, rgba);
     glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -120,7 +121,7 @@ unsigned GlResources::texture(const Texture& picture) {
         picture->rgba.size() < std::size_t(picture->width) * std::size_t(picture->height) * 4) {
         if (!white_) {
             const std::uint8_t pixel[4] = {255, 255, 255, 255};
-            white_ = uploadTexture(1, 1, pixel);
+            white_ = uploadTexture(1, 1, pixel, srgb_);
         }
         return white_;
     }
@@ -131,7 +132,7 @@ unsigned GlResources::texture(const Texture& picture) {
         glDeleteTextures(1, &it->second.gl);
     auto& entry = textures_[picture.get()];
     entry.owner = picture;
-    entry.gl = uploadTexture(picture->width, picture->height, picture->rgba.data());
+    entry.gl = uploadTexture(picture->width, picture->height, picture->rgba.data(), srgb_);
     return entry.gl;
 }
 

@@ -32,7 +32,9 @@ struct MeshInstance {
 /// Keyed by the core data's address; a weak handle tells a reused address from the same data.
 class GlResources {
   public:
-    GlResources() = default;
+    /// srgbPictures: pictures are uploaded as sRGB textures (the lit scene), else as plain
+    /// values (the overlay, which blends in sRGB).
+    explicit GlResources(bool srgbPictures) : srgb_(srgbPictures) {}
     GlResources(const GlResources&) = delete;
     GlResources& operator=(const GlResources&) = delete;
     ~GlResources();
@@ -56,6 +58,7 @@ class GlResources {
     std::map<const Mesh*, Entry<Mesh, GlMesh>> meshes_;
     std::map<const TextureData*, Entry<TextureData, unsigned>> textures_;
     unsigned white_ = 0;
+    bool srgb_ = false;
 };
 
 }  // namespace engine::gl

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/ModelLibrary.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 
@@ -20,6 +21,17 @@ Vec3 rgb(const Color& c) {
 
 Vec4 rgba(const Color& c) {
     return {c.r, c.g, c.b, c.a};
+}
+
+// The object named name at any depth below parent (the first in child order), or null.
+const Transform* findBelow(const Transform& parent, const std::string& name) {
+    for (const Transform* child : parent.children()) {
+        if (child->gameObject().name() == name)
+            return child;
+        if (const Transform* found = findBelow(*child, name))
+            return found;
+    }
+    return nullptr;
 }
 
 // A flat grid over the plane primitive's footprint (10 x 10 about the origin), fine enough for
@@ -139,6 +151,13 @@ void GlSceneRenderer::add(const MeshRenderer& renderer) {
         waterSurfaces_.push_back({model, color});
         return;
     }
+    if (renderer.model) {
+        // A model that cannot be read leaves the renderer's own mesh in its place.
+        if (std::shared_ptr<const ModelData> data = ModelLibrary::get(renderer.model.name)) {
+            addModel(renderer, *data);
+            return;
+        }
+    }
     std::shared_ptr<const Mesh> mesh = meshFor(renderer);
     if (!mesh || mesh->indices.empty())
         return;
@@ -150,6 +169,43 @@ void GlSceneRenderer::add(const MeshRenderer& renderer) {
         batch.terrain = renderer.mesh == PrimitiveType::Heightfield;
     }
     batch.instances.push_back({model, color});
+}
+
+void GlSceneRenderer::addModel(const MeshRenderer& renderer, const ModelData& model) {
+    const Transform& root = renderer.gameObject().transform();
+    const Mat4 rootMatrix = root.localToWorldMatrix();
+    nodeWorld_.resize(model.nodes.size());
+    std::vector<bool> hidden(model.nodes.size(), false);
+    for (std::size_t i = 0; i < model.nodes.size(); ++i) {
+        const ModelNode& node = model.nodes[i];
+        const bool hasParent = node.parent >= 0;
+        const Transform* standIn = node.name.empty() ? nullptr : findBelow(root, node.name);
+        // An object of the node's name stands in for the node's own transform; an inactive one
+        // hides its piece and everything below it.
+        nodeWorld_[i] =
+            standIn ? standIn->localToWorldMatrix()
+                    : (hasParent ? nodeWorld_[std::size_t(node.parent)] : rootMatrix) * node.local;
+        hidden[i] = (hasParent && hidden[std::size_t(node.parent)]) ||
+                    (standIn && !standIn->gameObject().activeInHierarchy());
+        if (hidden[i])
+            continue;
+        for (const ModelPart& part : node.parts) {
+            if (!part.mesh || part.mesh->indices.empty())
+                continue;
+            const ModelMaterial material =
+                part.material >= 0 ? model.materials[std::size_t(part.material)] : ModelMaterial{};
+            const Vec4 color = rgba(renderer.material.color) * rgba(material.baseColor);
+            const unsigned texture = resources_.texture(
+                material.baseTexture ? material.baseTexture : renderer.material.mainTexture);
+            Batch& batch = batches_[BatchKey{part.mesh.get(), texture, color.a < 0.999f}];
+            if (!batch.mesh) {
+                batch.mesh = part.mesh;
+                batch.texture = texture;
+                batch.emissive = material.emissive;
+            }
+            batch.instances.push_back({nodeWorld_[i], color});
+        }
+    }
 }
 
 void GlSceneRenderer::collect(World& world) {
@@ -245,6 +301,7 @@ void GlSceneRenderer::drawBatches(bool blended) {
         glBindTexture(GL_TEXTURE_2D, batch.texture);
         lit_.set("uTerrain", batch.terrain ? 1.0f : 0.0f);
         lit_.set("uTerrainTop", mesh.top);
+        lit_.set("uEmissive", batch.emissive);
         glBindVertexArray(mesh.vertexArray);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                                 GLsizei(batch.instances.size()));

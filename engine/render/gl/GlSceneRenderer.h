@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelData.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlResources.h"
 
@@ -39,7 +40,8 @@ struct SceneLighting {
 };
 
 /// Draws the loaded scenes as the main camera sees them: the sky colour behind everything,
-/// lit meshes batched by primitive and texture (one instanced draw call each), height-field
+/// lit meshes and model parts batched by mesh and texture (one instanced draw call each),
+/// textures read as sRGB and lit in linear light, height-field
 /// terrain, the animated sea on objects tagged "water", and particles as camera-facing quads.
 class GlSceneRenderer {
   public:
@@ -64,6 +66,8 @@ class GlSceneRenderer {
         std::shared_ptr<const Mesh> mesh;
         unsigned texture = 0;
         bool terrain = false;
+        /// Light the surface gives off (a model material's emission).
+        Vec3 emissive{0};
         std::vector<MeshInstance> instances;
     };
     struct BatchKey {
@@ -78,6 +82,7 @@ class GlSceneRenderer {
     };
     void collect(World& world);
     void add(const MeshRenderer& renderer);
+    void addModel(const MeshRenderer& renderer, const ModelData& model);
     std::shared_ptr<const Mesh> meshFor(const MeshRenderer& renderer);
     void drawBatches(bool blended);
     void drawWater(float seconds);
@@ -85,7 +90,7 @@ class GlSceneRenderer {
     void setLighting(const GlProgram& program, const Vec3& cameraPosition) const;
 
     GlProgram lit_, water_, particle_;
-    GlResources resources_;
+    GlResources resources_{true};
     std::map<PrimitiveType, std::shared_ptr<const Mesh>> primitives_;
     std::shared_ptr<const Mesh> seaGrid_;
     unsigned particleArray_ = 0, particleCorners_ = 0, particleInstances_ = 0;
@@ -93,6 +98,7 @@ class GlSceneRenderer {
     std::map<BatchKey, Batch> batches_;
     std::vector<WaterSurface> waterSurfaces_;
     std::vector<Vec4> particleData_;
+    std::vector<Mat4> nodeWorld_;
     SceneLighting lighting_;
     RenderStats stats_;
 };

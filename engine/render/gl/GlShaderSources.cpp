@@ -53,10 +53,15 @@ in float vHeight;
 uniform sampler2D uTexture;
 uniform float uTerrain;      // 1 for height-field terrain
 uniform float uTerrainTop;   // local height of the highest sample
+uniform vec3 uEmissive;      // light the surface gives off, as an sRGB colour
 out vec4 fragColor;
+// Colours are written as sRGB; light adds up in linear values.
+vec3 toLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
+vec3 toSrgb(vec3 c) { return pow(max(c, vec3(0.0)), vec3(1.0 / 2.2)); }
 void main() {
     vec3 n = normalize(vNormal);
-    vec4 base = vColor * texture(uTexture, vUv);
+    // The texture is an sRGB texture: sampling gives linear values already.
+    vec4 base = vec4(toLinear(vColor.rgb), vColor.a) * texture(uTexture, vUv);
     if (uTerrain > 0.5) {
         // Lower ground darker and greener, steep faces rocky, high ground lighter.
         float h = clamp(vHeight / max(uTerrainTop, 0.001), 0.0, 1.0);
@@ -64,10 +69,11 @@ void main() {
         vec3 low = base.rgb * vec3(0.8, 0.85, 0.7);
         vec3 high = mix(base.rgb, vec3(1.0), 0.25);
         vec3 ground = mix(low, high, h);
-        base.rgb = mix(ground, vec3(0.45, 0.4, 0.36), clamp(steep * 1.5, 0.0, 1.0));
+        base.rgb = mix(ground, toLinear(vec3(0.45, 0.4, 0.36)), clamp(steep * 1.5, 0.0, 1.0));
     }
     float diffuse = max(dot(n, -uLightDir), 0.0);
-    vec3 lit = base.rgb * (uAmbient + uLightColor * diffuse);
+    vec3 light = toLinear(uAmbient) + toLinear(uLightColor) * diffuse;
+    vec3 lit = toSrgb(base.rgb * light + toLinear(uEmissive));
     fragColor = vec4(applyFog(lit, vWorldPos), base.a);
 }
 )"};

@@ -6,6 +6,7 @@
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ModelLibrary.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GlSceneRenderer.h"
@@ -99,6 +100,61 @@ TEST_F(GlSceneRendererTest, SeaAndParticlesTakeOneDrawCallEach) {
     EXPECT_EQ(renderer.stats().particles, 40);
     const auto water = pixel(frame, kSize / 2, kSize - 4);  // below the horizon
     EXPECT_GT(water[2], water[0] + 30);
+}
+
+// The fixture model: a textured red body box spanning glTF x 0..1 (engine x -1..0) and a
+// glowing "Rotor" box one unit above it.
+class GlModelRenderingTest : public GlSceneRendererTest {
+  protected:
+    void SetUp() override {
+        GlSceneRendererTest::SetUp();
+        ModelLibrary::add("tiny", std::string(RF_FIXTURE_DIR) + "/assets/models/tiny.glb");
+    }
+    void TearDown() override {
+        ModelLibrary::clear();
+        GlSceneRendererTest::TearDown();
+    }
+    MeshRenderer* addModel(const std::string& name, Vec3 position) {
+        MeshRenderer* renderer = add(PrimitiveType::None, position, Color{1, 1, 1, 1});
+        renderer->model.name = name;
+        return renderer;
+    }
+};
+
+TEST_F(GlModelRenderingTest, DrawsEveryNodeOfAModelMirroredIntoTheEnginesFrame) {
+    addModel("tiny", {0, -0.5f, 4});
+    const auto frame = draw();
+    EXPECT_EQ(renderer.stats().drawCalls, 2);
+    EXPECT_EQ(renderer.stats().meshInstances, 2);
+    // The body lies left of the middle (engine x < 0), tinted red; right of it is sky.
+    const auto body = pixel(frame, kSize / 2 - 12, kSize / 2);
+    EXPECT_LT(body[1], 60);
+    EXPECT_GT(body[0] + body[2], 100);
+    const auto sky = pixel(frame, kSize / 2 + 12, kSize / 2);
+    EXPECT_NEAR(sky[1], 204, 2);
+}
+
+TEST_F(GlModelRenderingTest, AnObjectNamedAfterANodeCarriesItsPieceAndHidesIt) {
+    MeshRenderer* ship = addModel("tiny", {0, 0, 40});
+    GameObject* rotor = engine.world().create("Rotor");
+    rotor->transform().SetParent(&ship->transform());
+    rotor->transform().setPosition({0, 0, 8});
+    rotor->transform().setLocalScale({1, 10, 1});
+    // The glowing rotor, moved in front of the camera: its dim grey plus its orange glow.
+    const auto glow = pixel(draw(), kSize / 2, kSize / 2);
+    EXPECT_GT(glow[0], 240);
+    EXPECT_GT(glow[1], glow[2] + 50);
+    EXPECT_LT(glow[2], 100);
+    rotor->SetActive(false);
+    draw();
+    EXPECT_EQ(renderer.stats().meshInstances, 1);
+}
+
+TEST_F(GlModelRenderingTest, AModelThatCannotBeReadLeavesTheMeshInItsPlace) {
+    addModel("nobody", {0, 0, 10})->mesh = PrimitiveType::Box;
+    draw();
+    EXPECT_EQ(renderer.stats().meshInstances, 1);
+    EXPECT_TRUE(Log::contains("model \"nobody\""));
 }
 
 TEST(GlShaders, CompileForTheDesktopAndForPhones) {

@@ -70,7 +70,7 @@ void Transform::setPosition(const Vec3& p) {
 }
 
 Quat Transform::rotation() const {
-    return worldPose().rotation;
+    return parent_ ? worldPose().rotation : localRotation_;
 }
 
 void Transform::setRotation(const Quat& q) {

@@ -50,23 +50,20 @@ void enemyHealthBar::Update() {
         flag = false;
         return;
     }
-    if (engine::Physics::Linecast(worldPosition, camPosition, hit)) {
-        flag = false;
-        return;
-    }
+    // The cheap test first: only a unit near the screen centre is worth a ray.
     screenPosition = myCamera->WorldToScreenPoint(worldPosition);
-    flag = true;
+    const int w = width;
+    const int h = height;
+    const engine::Rect box{static_cast<float>(w / 2 - w / 30), static_cast<float>(h / 2 - h / 20),
+                           static_cast<float>(w / 15), static_cast<float>(h / 10)};
+    flag = box.contains({screenPosition.x, screenPosition.y}) &&
+           !engine::Physics::Linecast(worldPosition, camPosition, hit);
 }
 
 void enemyHealthBar::OnGUI() {
     if (!flag)
         return;
-    const int w = width;
     const int h = height;
-    const engine::Rect box{static_cast<float>(w / 2 - w / 30), static_cast<float>(h / 2 - h / 20),
-                           static_cast<float>(w / 15), static_cast<float>(h / 10)};
-    if (!box.contains({screenPosition.x, screenPosition.y}))
-        return;
     const float x = screenPosition.x - static_cast<float>(healthBarLeft / 2);
     const float y = static_cast<float>(h) - screenPosition.y - static_cast<float>(barTop);
     engine::GUI::DrawTexture({x, y, kBarWidth, kBarHeight}, bg);

@@ -36,7 +36,7 @@ class enemyHealthBar : public engine::Component {
     void RecvHealthVal(float hVal);
     /// The health shown.
     float currentHealth() const { return health; }
-    /// True when this frame's overlay pass may draw the bar.
+    /// True when this frame's overlay pass draws the bar.
     bool drawsThisFrame() const { return flag; }
 
     /// The bar on a unit's own object; throws MissingReference when it has none.

@@ -149,6 +149,7 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, RunOption
         options.seed = std::stoull(texts.seed);
     if (cli.count("--frames"))
         options.frames = texts.frames;
+    options.fixedFrameTime = cli.count("--dt") > 0;
     if (options.dataRoot.empty())
         options.dataRoot = defaultDataRoot();
     return std::nullopt;

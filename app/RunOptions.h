@@ -25,6 +25,9 @@ struct RunOptions {
     std::optional<std::uint64_t> seed;
     /// Fixed frame time of a headless run.
     float dt = 1.0f / 60.0f;
+    /// A windowed run steps dt too instead of real time (--dt given), so it plays exactly as
+    /// the same run headless.
+    bool fixedFrameTime = false;
     /// Stop after this many frames.
     std::optional<long long> frames;
     /// Automation script ("-": standard input).

@@ -69,9 +69,11 @@ bool WindowedSession::beginFrame() {
     host_->poll(engine, runner_.input(), actions_);
     if (engine.quitRequested())
         return false;
-    // Real time drives the frame; a script's dt keeps within what a script may say.
+    // Real time drives the frame (unless the run steps a fixed one); a script's dt keeps within
+    // what a script may say.
     const float dt = std::clamp(host_->frameTime(), 1e-4f, 10.0f);
-    runner_.setFrameTime(dt);
+    if (!runner_.options().fixedFrameTime)
+        runner_.setFrameTime(dt);
     if (recording_.is_open()) {
         if (!headerWritten_)
             writeHeader();

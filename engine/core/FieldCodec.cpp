@@ -14,7 +14,8 @@ Component* findComponentOfType(GameObject& object, const std::type_info& type) {
             continue;
         if (c->typeInfo() && c->typeInfo()->isA(std::type_index(type)))
             return c.get();
-        if (std::type_index(typeid(*c)) == std::type_index(type))
+        const Component& component = *c;
+        if (std::type_index(typeid(component)) == std::type_index(type))
             return c.get();
     }
     return nullptr;

@@ -110,7 +110,10 @@ bool SdlWindow::handle(const SDL_Event& event) {
             shown_ = true;
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
+#ifndef __EMSCRIPTEN__
+            // (A page plays on without the keyboard focus; it stops while hidden.)
             focused_ = false;
+#endif
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             focused_ = true;

@@ -18,8 +18,13 @@ struct WindowOptions {
     bool vsync = true;
     /// Starts full-screen (desktop resolution).
     bool fullscreen = false;
-    /// Asks for an OpenGL ES 3.0 context (as phones have) instead of desktop 3.3 core.
+    /// Asks for an OpenGL ES 3.0 context (as phones have, and WebGL 2 is) instead of desktop
+    /// 3.3 core.
+#ifdef __EMSCRIPTEN__
+    bool openGlEs = true;
+#else
     bool openGlEs = false;
+#endif
 };
 
 /// The SDL window with its OpenGL 3.3 core context: resizable and high-DPI aware, with a

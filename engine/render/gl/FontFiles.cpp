@@ -1,5 +1,15 @@
 #include "engine/render/gl/FontFiles.h"
 
+#ifdef __EMSCRIPTEN__
+namespace engine::gl {
+
+// The browser build packs its one font with the game's data.
+std::vector<std::string> overlayFontFiles() {
+    return {"/fonts/DejaVuSans-Bold.ttf"};
+}
+
+}  // namespace engine::gl
+#else
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
@@ -56,3 +66,4 @@ std::vector<std::string> overlayFontFiles() {
 }
 
 }  // namespace engine::gl
+#endif

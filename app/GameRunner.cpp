@@ -157,9 +157,8 @@ bool GameRunner::start(std::string& error, int& status) {
         std::cerr << "rotorfall: --screenshot needs the windowed mode; no screenshot is saved\n";
     engine::ClipSynthesizer::provideAll();
     engine::TextureSynthesizer::provideAll();
-    // Asset files replace generated assets of their name; a headless run reads none of them.
-    if (windowed_)
-        engine::AssetFiles(options_.dataRoot).provide();
+    // Asset files replace generated assets of their name; a headless run reads their headers only.
+    engine::AssetFiles(options_.dataRoot).provide(windowed_ != nullptr);
     engine::installEngineSystems(*engine_,
                                  windowed_ ? windowed_->host().createAudioBackend() : nullptr);
     // The ad service the run asked for (scripts drive the scripted one), then the platform.

@@ -184,13 +184,16 @@ std::string SoundFile::check(const std::string& path, Info* info) {
     if (endsWith(path, ".wav")) {
         WavLayout wav;
         error = readWavLayout(bytes.data(), bytes.size(), path, wav);
-        found = {wav.sampleRate, wav.channels};
+        const std::size_t frameBytes = std::size_t(wav.bits / 8) * std::size_t(wav.channels);
+        found = {wav.sampleRate, wav.channels, frameBytes ? wav.dataSize / frameBytes : 0};
     } else if (endsWith(path, ".ogg")) {
         stb_vorbis* decoder = nullptr;
         error = vorbisHeaders(bytes, path, &decoder);
         if (decoder) {
             const stb_vorbis_info v = stb_vorbis_get_info(decoder);
-            found = {int(v.sample_rate), v.channels};
+            // The length comes from the last page's position; nothing is decoded.
+            found = {int(v.sample_rate), v.channels,
+                     std::size_t(stb_vorbis_stream_length_in_samples(decoder))};
             stb_vorbis_close(decoder);
         }
     } else {

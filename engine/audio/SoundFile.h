@@ -15,6 +15,8 @@ class SoundFile {
     struct Info {
         int sampleRate = 0;
         int channels = 0;
+        /// Length in samples per channel.
+        std::size_t frames = 0;
     };
 
     /// Reads and decodes a .wav or .ogg file (by its extension), mixing its channels to one;

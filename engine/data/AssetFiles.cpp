@@ -38,6 +38,17 @@ void provideEach(const std::vector<Found>& found, Load load, Add add) {
     }
 }
 
+// A silent clip as long as the sound file, from its header alone.
+bool silentClip(const std::string& path, const std::string& name, ClipData& out,
+                std::string& error) {
+    SoundFile::Info info;
+    error = SoundFile::check(path, &info);
+    if (!error.empty())
+        return false;
+    out = ClipData{name, info.sampleRate, std::vector<float>(info.frames, 0.0f)};
+    return true;
+}
+
 void noteModelValues(const Value& value, const std::string& where,
                      std::map<std::string, std::string>& models) {
     if (value.kind() == Value::Kind::Model) {
@@ -124,10 +135,15 @@ std::vector<std::string> AssetFiles::check() const {
     return errors;
 }
 
-void AssetFiles::provide() const {
+void AssetFiles::provide(bool withSamples) const {
     ModelLibrary::clear();
     for (const Found& f : files("models", kModelExtensions, nullptr))
         ModelLibrary::add(f.name, f.path);
+    if (!withSamples) {
+        provideEach<ClipData>(files("sounds", kSoundExtensions, nullptr), silentClip,
+                              Assets::addClip);
+        return;
+    }
     provideEach<TextureData>(files("textures", kTextureExtensions, nullptr), ImageFile::load,
                              Assets::addTexture);
     provideEach<ClipData>(files("sounds", kSoundExtensions, nullptr), SoundFile::load,

@@ -1,5 +1,6 @@
 """Writes the game's asset files and the loader tests' fixtures:
-data/models/gunship.glb and tests/fixtures/assets/.
+data/models/gunship.glb, data/sounds/ (the clips not synthesized at start) and
+tests/fixtures/assets/.
 
 Run from the repository root: python3 tools/assetgen/main.py
 (Ogg Vorbis fixtures need oggenc from Debian's vorbis-tools.)
@@ -10,6 +11,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 
+import clips  # noqa: E402
 import fixtures  # noqa: E402
 import gunship  # noqa: E402
 
@@ -20,6 +22,7 @@ def main():
     models = os.path.join(ROOT, "data", "models")
     os.makedirs(models, exist_ok=True)
     gunship.model().write(os.path.join(models, "gunship.glb"))
+    clips.write(os.path.join(ROOT, "data", "sounds"))
     fixtures.write(os.path.join(ROOT, "tests", "fixtures", "assets"))
 
 

@@ -42,6 +42,7 @@ TEST_P(WavTest, DecodesToOneChannelAtTheFilesRate) {
     EXPECT_EQ(engine::SoundFile::check(soundFixture(c.file), &info), "");
     EXPECT_EQ(info.sampleRate, c.sampleRate);
     EXPECT_EQ(info.channels, c.channels);
+    EXPECT_EQ(info.frames, 100u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WavTest,
@@ -67,6 +68,7 @@ TEST(SoundFileTest, DecodesOggVorbis) {
     EXPECT_EQ(engine::SoundFile::check(soundFixture("tone.ogg"), &info), "");
     EXPECT_EQ(info.sampleRate, 22050);
     EXPECT_EQ(info.channels, 1);
+    EXPECT_EQ(info.frames, clip.samples.size());
 }
 
 std::string fixtureBytes(const std::string& file) {

@@ -92,12 +92,30 @@ TEST_F(AssetFilesTest, ProvidingReadsFilesOverGeneratedAssetsAndMakesModelsKnown
     copyFixture("textures/corners.png");
     copyFixture("sounds/tone.ogg", "sounds/rotor.ogg");
     engine::ClipSynthesizer::provideAll();
-    engine::AssetFiles(root.path()).provide();
+    engine::AssetFiles(root.path()).provide(true);
     EXPECT_TRUE(engine::ModelLibrary::has("tiny"));
     EXPECT_EQ(engine::ModelLibrary::names(), std::vector<std::string>{"tiny"});
     EXPECT_EQ(engine::Assets::texture("corners")->width, 2);
-    EXPECT_NEAR(engine::Assets::clip("rotor")->length(), 0.1f, 0.005f);
+    const engine::AudioClip rotor = engine::Assets::clip("rotor");
+    EXPECT_NEAR(rotor->length(), 0.1f, 0.005f);
+    EXPECT_GT(*std::max_element(rotor->samples.begin(), rotor->samples.end()), 0.3f);
     engine::ClipSynthesizer::provideAll();
+    engine::ModelLibrary::clear();
+}
+
+TEST_F(AssetFilesTest, WithoutSamplesSoundsAreSilentAtTheirFilesLengthAndPicturesAreNotRead) {
+    copyFixture("sounds/tone.ogg", "sounds/tone.ogg");
+    copyFixture("sounds/stereo16.wav", "sounds/beep.wav");
+    copyFixture("textures/corners.png", "textures/unread.png");
+    engine::AssetFiles(root.path()).provide(false);
+    for (const auto& [name, length] : {std::pair{"tone", 0.1f}, {"beep", 100.0f / 11025.0f}}) {
+        const engine::AudioClip clip = engine::Assets::clip(name);
+        EXPECT_NEAR(clip->length(), length, 0.002f) << name;
+        EXPECT_TRUE(std::all_of(clip->samples.begin(), clip->samples.end(), [](float s) {
+            return s == 0.0f;
+        })) << name;
+    }
+    EXPECT_FALSE(engine::Assets::hasTexture("unread"));
     engine::ModelLibrary::clear();
 }
 

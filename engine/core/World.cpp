@@ -115,10 +115,6 @@ void World::tagChanged(GameObject& object, const std::string& oldTag) {
     list.insert(at, &object);
 }
 
-void World::removeFromTagIndex(GameObject& object) {
-    eraseValue(tagIndex_[object.tag_], &object);
-}
-
 void World::destroy(GameObject* object, float delay) {
     if (!object || object->destroyed_)
         return;
@@ -454,7 +450,6 @@ void World::destroyNow(GameObject& object) {
         destroyComponentNow(*c);
     object.destroyed_ = true;
     objectDeadlines_.erase(&object);
-    removeFromTagIndex(object);
     if (Transform* parent = object.transform_.parent()) {
         auto& siblings = parent->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &object.transform_),
@@ -479,6 +474,9 @@ void World::compactLists() {
         std::erase_if(object->components_,
                       [](const std::shared_ptr<Component>& c) { return c->destroyed(); });
     }
+    // Destroyed objects leave the tag index here, all at once, rather than one search each.
+    for (auto& entry : tagIndex_)
+        std::erase_if(entry.second, [](const GameObject* o) { return o->destroyed_; });
     std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) { return o->destroyed_; });
 }
 

@@ -106,7 +106,6 @@ class World {
     void destroyComponentNow(Component& c);
     void compactLists();
     friend class Component;
-    void removeFromTagIndex(GameObject& object);
 
     std::vector<std::shared_ptr<GameObject>> objects_;
     std::unordered_map<std::string, std::vector<GameObject*>> tagIndex_;

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CoreTestSupport.h"
+#include "engine/core/World.h"
+
+using namespace engine;
+using enginetest::EngineTest;
+
+namespace {
+
+class TagIndexTest : public EngineTest {
+  protected:
+    std::vector<std::string> namesWithTag(const std::string& tag) {
+        std::vector<std::string> names;
+        for (GameObject* o : engine.world().findWithTag(tag))
+            names.push_back(o->name());
+        return names;
+    }
+};
+
+TEST_F(TagIndexTest, DestroysInABigSceneLeaveExactlyTheOthersInCreationOrder) {
+    std::vector<GameObject*> pieces;
+    for (int i = 0; i < 300; ++i) {
+        GameObject* o = engine.world().create("P" + std::to_string(i));
+        o->setTag(i % 3 == 0 ? "Enemy" : "Particle");
+        pieces.push_back(o);
+    }
+    std::vector<std::string> expected;
+    int particles = 0;
+    for (int i = 0; i < 300; ++i) {
+        if (i % 3 == 0 && i % 7 != 0)
+            expected.push_back("P" + std::to_string(i));
+        if (i % 3 != 0 && i % 7 != 0)
+            ++particles;
+        if (i % 7 == 0)
+            Destroy(pieces[static_cast<std::size_t>(i)]);
+    }
+    frames(1);
+    EXPECT_EQ(namesWithTag("Enemy"), expected);
+    EXPECT_EQ(engine.world().countWithTag("Enemy"), static_cast<int>(expected.size()));
+    EXPECT_EQ(engine.world().countWithTag("Particle"), particles);
+    // A tag change after the destroys files the object at its place in creation order.
+    pieces[2]->setTag("Enemy");  // P0 went, so P2 comes first
+    EXPECT_EQ(namesWithTag("Enemy")[0], "P2");
+}
+
+TEST_F(TagIndexTest, AnObjectDestroyedThisFrameIsNoLongerFoundByTagOnceGone) {
+    GameObject* a = engine.world().create("A");
+    GameObject* b = engine.world().create("B");
+    a->setTag("Enemy");
+    b->setTag("Enemy");
+    Destroy(a);
+    EXPECT_EQ(engine.world().countWithTag("Enemy"), 2);  // destroyed at the end of the frame
+    frames(1);
+    EXPECT_EQ(namesWithTag("Enemy"), std::vector<std::string>{"B"});
+    EXPECT_EQ(engine.world().tagCounts().at("Enemy"), 1);
+}
+
+}  // namespace

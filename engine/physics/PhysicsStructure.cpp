@@ -231,11 +231,10 @@ void PhysicsWorldImpl::unplace(ColliderRecord& r) {
         r.object.reset();
     } else if (owner) {
         eraseValue(owner->parts, &r);
-        // The body's shape must let go of this collider's shape before it is freed.
-        if (owner->inWorld)
-            rebuildBody(*owner);
-        else
-            owner->dirty = true;
+        // The body's shape still holds this collider's shape: it is freed when the body is
+        // rebuilt (at the next flush, before the simulation or a query sees the body again).
+        owner->retired.push_back(std::move(r.shape));
+        owner->dirty = true;
         for (ColliderRecord* other : owner->parts)
             applyIgnores(*other, true);
     }
@@ -301,6 +300,7 @@ void PhysicsWorldImpl::rebuildBody(BodyRecord& b) {
         b.parts[0]->childIndex = 0;
     }
     rb.setCollisionShape(shape);
+    b.retired.clear();
 
     // Mass, kinematic switch, gravity and rotation lock.
     float mass = s.kinematic ? 0.0f : s.mass;

@@ -93,6 +93,8 @@ struct BodyRecord {
     std::unique_ptr<btCompoundShape> compound;
     std::vector<ColliderRecord*> parts;       // convex solids making up the body's shape
     std::vector<ColliderRecord*> satellites;  // triggers and concave shapes moving with it
+    // Shapes of parts gone since the last rebuild, still held by the body's shape.
+    std::vector<std::unique_ptr<btCollisionShape>> retired;
     BodySettings settings;
     bool inWorld = false;  // in Bullet's world; a body without a shape never is
     bool dirty = true;     // shape or settings must be rebuilt

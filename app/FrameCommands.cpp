@@ -38,7 +38,9 @@ void addFrameCommands() {
     ScriptCommands::add(
         "frames",
         [](ScriptRun& run, const ScriptLine& line) {
-            run.runFrames(static_cast<long long>(argumentNumber(line)));
+            long long n = 0;
+            parseInteger(line.argument(0).text, n);
+            run.runFrames(n);
         },
         checkFrames);
     ScriptCommands::add(

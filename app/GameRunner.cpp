@@ -232,7 +232,7 @@ nlohmann::json GameRunner::state() const {
 }
 
 bool GameRunner::writeState(const std::string& file, std::string& error) const {
-    const std::string text = state().dump(2) + "\n";
+    const std::string text = jsonText(state(), 2) + "\n";
     if (file == "-") {
         std::cout << text << std::flush;
         return true;

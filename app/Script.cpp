@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/ScriptCommands.h"
+#include "engine/core/TextChecks.h"
 
 namespace app {
 namespace {
@@ -78,7 +79,9 @@ bool Script::parse(const std::string& text, const std::string& source, Script& o
         ScriptLine line;
         line.number = number;
         std::string problem;
-        if (splitWords(raw, line, problem) && !line.words.empty()) {
+        if (const std::size_t bad = engine::invalidUtf8At(raw); bad != std::string::npos)
+            problem = "not UTF-8 text (byte " + std::to_string(bad + 1) + " of the line)";
+        else if (splitWords(raw, line, problem) && !line.words.empty()) {
             const ScriptCommand* command = ScriptCommands::find(line.command());
             if (!command)
                 problem = "unknown command \"" + line.command() + "\"";
@@ -120,6 +123,11 @@ int Script::run(GameRunner& runner) const {
             return 1;
         } catch (const ScriptError& e) {
             std::cerr << scriptMessage(source_, line.number, e.what()) << "\n";
+            return 2;
+        } catch (const std::exception& e) {
+            std::cerr << scriptMessage(source_, line.number,
+                                       std::string("cannot be carried out: ") + e.what())
+                      << "\n";
             return 2;
         }
     }

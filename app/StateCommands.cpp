@@ -5,6 +5,8 @@
 
 #include "app/GameRunner.h"
 #include "app/ScriptCommands.h"
+#include "app/StateDocument.h"
+#include "engine/data/JsonNesting.h"
 
 namespace app {
 namespace {
@@ -88,6 +90,9 @@ std::string checkExpect(const ScriptLine& line) {
     const std::string& op = line.argument(1).text;
     if (std::find(std::begin(kOperators), std::end(kOperators), op) == std::end(kOperators))
         return "unknown operator \"" + op + "\" (one of == != < <= > >= contains)";
+    if (engine::jsonTooDeepAt(line.rest(2)) != std::string::npos)
+        return "the value is nested deeper than " + std::to_string(engine::kMaxJsonDepth) +
+               " arrays and objects";
     if (!json::accept(line.rest(2)))
         return "\"" + line.rest(2) + "\" is not a JSON value (write a string in double quotes)";
     return "";
@@ -98,35 +103,40 @@ void expect(ScriptRun& run, const ScriptLine& line) {
     const std::string& op = line.argument(1).text;
     const json wanted = json::parse(line.rest(2));
     const json document = run.runner().state();
-    const bool found = document.contains(pointer);
+    bool found = false;
     std::string why;
-    if (found && compare(document.at(pointer), op, wanted, why))
-        return;
+    try {
+        found = document.contains(pointer);
+        if (found && compare(document.at(pointer), op, wanted, why))
+            return;
+    } catch (const json::exception& e) {
+        throw ScriptError("expect cannot read " + pointer.to_string() +
+                          " in the state: " + e.what());
+    }
     throw ExpectFailed("expect failed: " + line.text + "\n  pointer: " + pointer.to_string() +
-                       "\n  wanted:  " + op + " " + wanted.dump() +
-                       "\n  actual:  " + (found ? document.at(pointer).dump() : "(missing)") + why);
+                       "\n  wanted:  " + op + " " + jsonText(wanted) + "\n  actual:  " +
+                       (found ? jsonText(document.at(pointer)) : "(missing)") + why);
 }
 
 std::string checkStore(const ScriptLine& line) {
     const std::string usage = "usage: store KEY VALUE (VALUE an int or a \"string\")";
     if (line.argumentCount() != 2)
         return usage;
-    json value = json::parse(line.argument(1).raw, nullptr, false);
-    if (value.is_string())
+    if (json::parse(line.argument(1).raw, nullptr, false).is_string())
         return "";
-    if (value.is_number_integer() && value.get<long long>() >= INT_MIN &&
-        value.get<long long>() <= INT_MAX)
+    long long number = 0;
+    if (parseInteger(line.argument(1).raw, number) && number >= INT_MIN && number <= INT_MAX)
         return "";
     return usage;
 }
 
 void store(ScriptRun& run, const ScriptLine& line) {
-    const json value = json::parse(line.argument(1).raw);
     const std::string& key = line.argument(0).text;
-    if (value.is_string())
-        run.runner().store().setString(key, value.get<std::string>());
+    long long number = 0;
+    if (parseInteger(line.argument(1).raw, number))
+        run.runner().store().setInt(key, static_cast<int>(number));
     else
-        run.runner().store().setInt(key, value.get<int>());
+        run.runner().store().setString(key, json::parse(line.argument(1).raw).get<std::string>());
 }
 
 void dump(ScriptRun& run, const ScriptLine& line) {

@@ -26,6 +26,10 @@ nlohmann::json StateDocument::build(const GameRunner& runner) {
     return document;
 }
 
+std::string jsonText(const nlohmann::json& value, int indent) {
+    return value.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 double tidyNumber(double value) {
     char text[32];
     auto written = std::to_chars(text, text + sizeof text, static_cast<float>(value));

@@ -28,6 +28,9 @@ void addCoreSections();
 /// A field value as JSON: references as the path of their object, templates, textures and
 /// clips as their names, floats as the shortest text that reads back as the same float.
 nlohmann::json toJson(const engine::Value& value);
+/// JSON as text (indent < 0: on one line); bytes of strings that are not UTF-8 (a store value
+/// another program wrote, say) become U+FFFD.
+std::string jsonText(const nlohmann::json& value, int indent = -1);
 /// A float-precision number as its shortest decimal (0.1f gives 0.1, not 0.10000000149).
 double tidyNumber(double value);
 

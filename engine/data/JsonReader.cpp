@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/data/JsonNesting.h"
+
 namespace engine {
 namespace {
 
@@ -66,27 +68,36 @@ std::string reason(const std::string& what) {
     return colon == std::string::npos ? what : what.substr(colon + 2);
 }
 
+// "SOURCE:LINE:COLUMN" of the character at offset in text.
+std::string jsonPosition(const std::string& text, const std::string& source, std::size_t offset) {
+    std::size_t line = 1;
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < offset; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            lineStart = i + 1;
+        }
+    }
+    return source + ":" + std::to_string(line) + ":" + std::to_string(offset - lineStart + 1);
+}
+
 }  // namespace
 
 bool JsonReader::parse(const std::string& text, const std::string& source, Value& out,
                        std::string& error) {
+    if (const std::size_t deep = jsonTooDeepAt(text); deep != std::string::npos) {
+        error = jsonPosition(text, source, deep) + ": nested deeper than " +
+                std::to_string(kMaxJsonDepth) + " arrays and objects";
+        return false;
+    }
     nlohmann::json j;
     try {
         j = nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         // e.byte counts the characters read up to and including the offending one.
-        std::size_t offending = e.byte > 0 ? std::min<std::size_t>(e.byte - 1, text.size()) : 0;
-        std::size_t line = 1;
-        std::size_t lineStart = 0;
-        for (std::size_t i = 0; i < offending; ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                lineStart = i + 1;
-            }
-        }
-        error = source + ":" + std::to_string(line) + ":" +
-                std::to_string(offending - lineStart + 1) +
-                ": JSON syntax error: " + reason(e.what());
+        const std::size_t offending =
+            e.byte > 0 ? std::min<std::size_t>(e.byte - 1, text.size()) : 0;
+        error = jsonPosition(text, source, offending) + ": JSON syntax error: " + reason(e.what());
         return false;
     }
     out = toValue(j);

@@ -23,12 +23,16 @@ class BinaryRunTest : public ::testing::Test {
     };
     /// Runs the executable with the arguments (shell words) and standard input.
     Result run(const std::string& arguments, const std::string& input = "") {
+        return runAlone("--data-dir '" + dir.path() + "/store' " + arguments, input);
+    }
+    /// Runs the executable with these arguments only (the user's data directory, were it used,
+    /// in the test's directory).
+    Result runAlone(const std::string& arguments, const std::string& input = "") {
         const std::string errFile = dir / "stderr.txt";
         const std::string inFile = dir / "stdin.txt";
         std::ofstream(inFile) << input;
-        const std::string command = std::string("'") + RF_BINARY + "' --data-dir '" + dir.path() +
-                                    "/store' " + arguments + " <'" + inFile + "' 2>'" + errFile +
-                                    "'";
+        const std::string command = "XDG_DATA_HOME='" + dir.path() + "/home' '" + RF_BINARY + "' " +
+                                    arguments + " <'" + inFile + "' 2>'" + errFile + "'";
         Result r;
         FILE* pipe = popen(command.c_str(), "r");
         char buffer[4096];

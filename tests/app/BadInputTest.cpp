@@ -1,0 +1,125 @@
+// Bad input from each way into the game ends in a named error (or a sound run), never in a crash,
+// a hang or a write somewhere else.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "tests/app/AppTestSupport.h"
+#include "tests/app/BinaryRun.h"
+#include "tests/support/CaseName.h"
+
+namespace apptest {
+namespace {
+
+std::string nested(const std::string& open, const std::string& close, int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i)
+        text += open;
+    for (int i = 0; i < depth; ++i)
+        text += close;
+    return text;
+}
+
+struct BadScriptCase {
+    const char* label;
+    std::string script;
+    int status;
+    std::string mention;
+};
+
+class BadScripts : public BinaryRunTest, public ::testing::WithParamInterface<BadScriptCase> {};
+
+TEST_P(BadScripts, EndWithTheLineNamed) {
+    const BadScriptCase& c = GetParam();
+    Result r = run("--headless --data-root '" + fixture("plain") + "' --script '" +
+                   writeScript(c.script) + "'");
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_NE(r.err.find(c.mention), std::string::npos) << r.err.substr(0, 2000);
+    EXPECT_LT(r.err.size(), 2000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadScripts,
+    ::testing::Values(BadScriptCase{"a store key that is not UTF-8",
+                                    "frames 1\nstore \"K\xff\" 1\n", 2, "line 2: not UTF-8 text"},
+                      BadScriptCase{"a store value that is not UTF-8", "store K \"\xc3(\"\n", 2,
+                                    "line 1: not UTF-8 text"},
+                      BadScriptCase{"an expect index beyond any array",
+                                    "frames 1\nexpect /ads/99999999999999999999 == 1\n", 2,
+                                    "line 2: expect cannot read /ads/99999999999999999999"},
+                      BadScriptCase{"an expect value nested too deep",
+                                    "expect /frame == " + nested("[", "]", 30000) + "\n", 2,
+                                    "line 1: the value is nested deeper than 256"},
+                      BadScriptCase{"frames beyond 64 bits", "frames 99999999999999999999\n", 2,
+                                    "line 1: usage: frames N"},
+                      BadScriptCase{"a stored integer beyond int", "store K 18446744073709551615\n",
+                                    2, "line 1: usage: store KEY VALUE"},
+                      BadScriptCase{"a stored integer beyond int written as a real",
+                                    "store K 1e12\n", 2, "line 1: usage: store KEY VALUE"}),
+    testsupport::CaseLabel());
+
+using SoundScripts = BinaryRunTest;
+
+TEST_F(SoundScripts, TheMostFramesAScriptMayAskForStopAtTheFrameLimit) {
+    Result r = run("--headless --frames 3 --dump - --data-root '" + fixture("plain") +
+                   "' --script '" + writeScript("frames 9223372036854775807\n") + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(r.out)["frame"], 3);
+}
+
+TEST_F(SoundScripts, AStoreValueThatIsNotUtf8IsDumpedWithReplacementCharacters) {
+    // Another program wrote a key and a value that are not UTF-8 into the store.
+    Result first = run("--headless --frames 1 --data-root '" + fixture("plain") + "'");
+    ASSERT_EQ(first.status, 0) << first.err;
+    ASSERT_EQ(std::system(("sqlite3 '" + dir.path() +
+                           "/store/settings.db' \"INSERT INTO settings VALUES (CAST(x'4bff' AS "
+                           "TEXT), CAST(x'56fe' AS TEXT))\"")
+                              .c_str()),
+              0);
+    for (int run_ = 0; run_ < 2; ++run_) {
+        Result r = run("--headless --frames 1 --dump - --data-root '" + fixture("plain") + "'");
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(nlohmann::json::parse(r.out)["store"]["K\xEF\xBF\xBD"], "V\xEF\xBF\xBD");
+    }
+}
+
+struct BadDataCase {
+    const char* label;
+    const char* file;  // under the data root
+    std::string text;
+    std::string mention;
+};
+
+class BadData : public BinaryRunTest, public ::testing::WithParamInterface<BadDataCase> {};
+
+TEST_P(BadData, IsNamedByCheckDataAndByTheGame) {
+    const BadDataCase& c = GetParam();
+    const std::string root = dir / "data";
+    std::filesystem::copy(fixture("plain"), root, std::filesystem::copy_options::recursive);
+    std::ofstream(root + "/" + c.file, std::ios::binary | std::ios::trunc) << c.text;
+    for (const char* mode : {"--check-data", "--headless --frames 2"}) {
+        Result r = run(std::string(mode) + " --data-root '" + root + "'");
+        EXPECT_EQ(r.status, 1) << mode << "\n" << r.err.substr(0, 2000);
+        EXPECT_NE(r.err.find(c.file + std::string(":") + c.mention), std::string::npos)
+            << mode << "\n"
+            << r.err.substr(0, 2000);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadData,
+    ::testing::Values(BadDataCase{"a template nested 30000 deep", "templates/Crate.json",
+                                  "{\"components\":\n" + nested("[", "]", 30000) + "}",
+                                  "2:256: nested deeper than 256"},
+                      BadDataCase{"children nested 20000 deep", "scenes/first.json",
+                                  "{\"objects\": [" +
+                                      nested("{\"name\": \"Deep\", \"children\": [", "]}", 20000) +
+                                      "]}",
+                                  "1:"}),
+    testsupport::CaseLabel());
+
+}  // namespace
+}  // namespace apptest

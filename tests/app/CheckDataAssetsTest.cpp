@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/app/BinaryRun.h"
+
+namespace apptest {
+namespace {
+
+// --check-data over a data root whose scene refers to one model with its file and one without,
+// beside a picture file that is not a picture.
+class CheckDataAssets : public BinaryRunTest {
+  protected:
+    void write(const std::string& relative, const std::string& text) {
+        const std::filesystem::path file = root / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+
+    std::filesystem::path root = std::filesystem::path(dir.path()) / "data";
+};
+
+TEST_F(CheckDataAssets, ReportsAMissingModelAndABadPictureByFile) {
+    write("scenes/list.json", R"({"scenes": [{"name": "Hangar", "file": "hangar.json"}]})");
+    write("scenes/hangar.json", R"({"objects": [
+        {"name": "Ship", "components": [{"type": "MeshRenderer", "model": {"model": "tiny"}}]},
+        {"name": "Ghost", "components": [{"type": "MeshRenderer", "model": {"model": "ghost"}}]}]})");
+    std::filesystem::create_directories(root / "models");
+    std::filesystem::copy_file(std::string(RF_FIXTURE_DIR) + "/assets/models/tiny.glb",
+                               root / "models/tiny.glb");
+    write("textures/torn.png", "\x89PNG torn");
+    const Result r = run("--check-data --data-root '" + root.string() + "'");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(
+        r.err.find((root / "scenes/hangar.json").string() + ": the model \"ghost\" has no file " +
+                   (root / "models/ghost.glb").string()),
+        std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find((root / "textures/torn.png").string() + ": not a picture"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("models/tiny.glb"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("2 data error(s)"), std::string::npos) << r.err;
+}
+
+}  // namespace
+}  // namespace apptest

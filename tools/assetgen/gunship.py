@@ -6,7 +6,7 @@ weapons' muzzles ("GunMuzzle", "PodMuzzleLeft", "PodMuzzleRight" mark them).
 
 from glb import Glb
 from pictures import png
-from shapes import box, cylinder, loft
+from shapes import Shape, box, cylinder, loft
 
 OLIVE = (0.28, 0.34, 0.19, 1)
 DARK = (0.12, 0.13, 0.13, 1)
@@ -16,6 +16,14 @@ SAND = (0.62, 0.55, 0.38, 1)
 # Node positions, also where the scene puts the objects that stand in for them.
 MAIN_ROTOR = (0, 1.55, 0)
 TAIL_ROTOR = (0.32, 1.15, -7.35)
+
+
+def merged(*shapes):
+    """The shapes as one."""
+    out = Shape()
+    for shape in shapes:
+        out.add(shape)
+    return out
 
 
 def camouflage():
@@ -55,10 +63,10 @@ def model():
                    (-0.2, 0.85, 0.45, 0.38), (-0.7, 0.55, 0.3, 0.2)])
     tail_lamp = box((0, 1.95, -7.1), (0.08, 0.1, 0.1))
 
+    # One primitive per material: each is one draw call.
     body = g.node("Fuselage", mesh=g.mesh("Fuselage", [
-        (fuselage, skin), (boom, skin), (housing, skin), (fin, skin), (stabiliser, skin),
-        (wings, dark), (skids, dark), (pods, sand), (pod_caps, dark), (turret, dark), (barrel, dark),
-        (mast, dark), (tail_lamp, lamp)]))
+        (merged(fuselage, boom, housing, fin, stabiliser), skin),
+        (merged(wings, skids, pod_caps, turret, barrel, mast), dark), (pods, sand), (tail_lamp, lamp)]))
     g.node("Canopy", parent=body, mesh=g.mesh("Canopy", [(canopy, glass)]))
 
     blades = box((0, 0, 2.95), (0.36, 0.05, 5.3))
@@ -66,7 +74,7 @@ def model():
               box((-2.95, 0, 0), (5.3, 0.05, 0.36))):
         blades.add(b)
     hub = cylinder((0, 0, 0), 0.3, 0.2, "y", sides=8)
-    g.node("MainRotor", translation=MAIN_ROTOR, mesh=g.mesh("MainRotor", [(blades, dark), (hub, dark)]))
+    g.node("MainRotor", translation=MAIN_ROTOR, mesh=g.mesh("MainRotor", [(merged(blades, hub), dark)]))
     tail_blades = box((0, 0, 0), (0.05, 2.2, 0.22)).add(box((0, 0, 0), (0.05, 0.22, 2.2)))
     g.node("TailRotor", translation=TAIL_ROTOR, mesh=g.mesh("TailRotor", [(tail_blades, dark)]))
 

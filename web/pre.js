@@ -68,5 +68,22 @@
             });
     });
     // The store's file goes to IndexedDB after every change the game makes (see SettingsStore).
-    Module.rotorfallSyncStore = () => FS.syncfs(false, () => {});
+    // One sync at a time; changes made during one go with the next.
+    let syncing = false, again = false;
+    Module.rotorfallSyncStore = () => {
+        if (syncing) {
+            again = true;
+            return;
+        }
+        syncing = true;
+        FS.syncfs(false, () => {
+            syncing = false;
+            if (again) {
+                again = false;
+                Module.rotorfallSyncStore();
+            }
+        });
+    };
+    // The run's state document (web/src/PageState.cpp).
+    Module.rotorfallState = () => JSON.parse(UTF8ToString(Module._rotorfall_state()));
 })();

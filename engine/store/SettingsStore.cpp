@@ -1,6 +1,9 @@
 #include "engine/store/SettingsStore.h"
 
 #include <sqlite3.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <charconv>
 #include <climits>
@@ -371,6 +374,11 @@ void SettingsStore::write(const std::string& key, const Value& value) {
 void SettingsStore::run(sqlite3_stmt* statement, const std::string& what) const {
     if (sqlite3_step(statement) != SQLITE_DONE)
         reportFailure(what);
+#ifdef __EMSCRIPTEN__
+    // A page's files live in memory: every change goes on to the browser's storage (web/pre.js).
+    else if (!path_.empty())
+        EM_ASM(Module.rotorfallSyncStore());
+#endif
 }
 
 void SettingsStore::reportFailure(const std::string& what) const {

@@ -75,9 +75,16 @@ set(RF_WEB_FILES ${CMAKE_SOURCE_DIR}/web)
 string(JOIN " " CMAKE_EXE_LINKER_FLAGS -fexceptions -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sEXIT_RUNTIME=1 -sFORCE_FILESYSTEM=1 -lidbfs.js
-  "-sEXPORTED_RUNTIME_METHODS=[FS,IDBFS]"
+  "-sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,UTF8ToString]"
   "--preload-file ${CMAKE_SOURCE_DIR}/data@/data"
   "--preload-file /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf"
   "--pre-js ${RF_WEB_FILES}/pre.js")
 # Dear ImGui's GL backend picks the GLES 2 dialect for the browser unless told WebGL 2's.
 add_compile_definitions(IMGUI_IMPL_OPENGL_ES3)
+
+# The page's own sources join the executable once the main CMakeLists.txt has defined it.
+function(rf_web_executable)
+  file(GLOB page_sources ${CMAKE_SOURCE_DIR}/web/src/*.cpp)
+  target_sources(rotorfall PRIVATE ${page_sources})
+endfunction()
+cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL rf_web_executable)

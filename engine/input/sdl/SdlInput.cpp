@@ -4,6 +4,21 @@
 
 #include "engine/touch/TouchController.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+namespace {
+
+// A page's accelerometer reading in g (web/page.js makes it from the device's orientation).
+std::optional<engine::Vec3> pageTilt;
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void rotorfall_tilt(float x, float y, float z) {
+    pageTilt = engine::Vec3(x, y, z);
+}
+#endif
+
 namespace engine {
 namespace {
 
@@ -254,6 +269,10 @@ bool SdlInput::handle(const SDL_Event& event, const InputScreen& screen,
 }
 
 void SdlInput::finishFrame(float dt, std::vector<InputAction>& out) {
+#ifdef __EMSCRIPTEN__
+    if (pageTilt)
+        tilt_.setSensor(pageTilt);
+#endif
     const Vec3 tilt = tilt_.update(dt);
     if (sentTilt_ && *sentTilt_ == tilt)
         return;

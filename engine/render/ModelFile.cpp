@@ -133,6 +133,11 @@ class AccessorReader {
         }
         const std::vector<unsigned char>& data = model_.buffers[std::size_t(view.buffer)].data;
         stride = view.byteStride ? view.byteStride : elementSize;
+        // More elements than bytes cannot fit (and would overflow the size below).
+        if (a.count > view.byteLength || stride > view.byteLength) {
+            error_ = std::string(what) + " accessor reaches past its buffer";
+            return false;
+        }
         const std::size_t start = view.byteOffset + a.byteOffset;
         const std::size_t span = a.count == 0 ? 0 : (a.count - 1) * stride + elementSize;
         if (stride < elementSize || view.byteOffset + view.byteLength > data.size() ||

@@ -122,17 +122,19 @@ TEST_P(BadModelTest, IsAnErrorNamingTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadModelTest,
-    ::testing::Values(Bad{"missing", "gone.glb", "", "cannot open"},
-                      Bad{"not glTF", "zip.glb", "PK\x03\x04 a zip file", "not a binary glTF file"},
-                      Bad{"cut short", "cut.glb", tinyBytes().substr(0, 200),
-                          "Invalid glTF binary"},
-                      Bad{"outside buffer", "outside.glb",
-                          tinyEdited("\"buffers\":[{", "\"buffers\":[{\"uri\":\"../secret.bin\","),
-                          "refers to the outside file \"../secret.bin\""},
-                      Bad{"index past its vertices", "count.glb",
-                          tinyEdited("\"count\":36", "\"count\":99"), "reaches past its buffer"},
-                      Bad{"node loop", "loop.glb",
-                          tinyEdited("\"children\":[1]", "\"children\":[0]"), "appears twice"}),
+    ::testing::Values(
+        Bad{"missing", "gone.glb", "", "cannot open"},
+        Bad{"not glTF", "zip.glb", "PK\x03\x04 a zip file", "not a binary glTF file"},
+        Bad{"cut short", "cut.glb", tinyBytes().substr(0, 200), "Invalid glTF binary"},
+        Bad{"outside buffer", "outside.glb",
+            tinyEdited("\"buffers\":[{", "\"buffers\":[{\"uri\":\"../secret.bin\","),
+            "refers to the outside file \"../secret.bin\""},
+        Bad{"index past its vertices", "count.glb", tinyEdited("\"count\":36", "\"count\":99"),
+            "reaches past its buffer"},
+        Bad{"huge count", "huge.glb", tinyEdited("\"count\":36", "\"count\":4611686018427387904"),
+            "reaches past its buffer"},
+        Bad{"node loop", "loop.glb", tinyEdited("\"children\":[1]", "\"children\":[0]"),
+            "appears twice"}),
     testsupport::CaseLabel());
 
 TEST(ModelLibraryTest, ReadsAModelOnceAndReportsABadFileOnce) {

@@ -2,9 +2,11 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <filesystem>
 #include <ostream>
 
 #include "app/Version.h"
+#include "engine/core/TextChecks.h"
 
 namespace app {
 namespace {
@@ -37,6 +39,36 @@ std::string checkNotEmpty(const std::string& text) {
     return text.empty() ? "expected a file name" : "";
 }
 
+std::string checkDirectoryName(const std::string& text) {
+    return text.empty() ? "expected a directory name" : "";
+}
+
+// A script file: a name that is not a directory ("-": standard input).
+std::string checkScriptFile(const std::string& text) {
+    std::error_code ignored;
+    if (!text.empty() && std::filesystem::is_directory(text, ignored))
+        return "\"" + text + "\" is a directory, not a script";
+    return checkNotEmpty(text);
+}
+
+// A frame time: a finite number of seconds, 1e-6..10.
+std::string checkFrameTimeText(const std::string& text) {
+    double seconds = 0;
+    auto r = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size() ||
+        !(seconds >= 1e-6 && seconds <= 10.0))
+        return "expected seconds from 0.000001 to 10, got \"" + text + "\"";
+    return "";
+}
+
+std::string checkFrameCountText(const std::string& text) {
+    long long frames = 0;
+    auto r = std::from_chars(text.data(), text.data() + text.size(), frames);
+    if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size() || frames < 0)
+        return "expected a whole number 0..9223372036854775807, got \"" + text + "\"";
+    return "";
+}
+
 // A check that leaves the option's value name alone in the help.
 CLI::Validator unnamedCheck(CLI::Validator check) {
     return check.description("");
@@ -51,7 +83,7 @@ std::string programDescription() {
 struct OptionTexts {
     std::string size;
     std::string seed;
-    long long frames = 0;
+    std::string frames;
 };
 
 // The options of rotorfall, bound to options and texts: the one table that parsing, --help and
@@ -70,7 +102,8 @@ void describeOptions(CLI::App& cli, RunOptions& options, OptionTexts& texts) {
     cli.add_option("--data-dir", options.dataDir,
                    "Where the settings store lives (default $XDG_DATA_HOME/rotorfall, else "
                    "~/.local/share/rotorfall)")
-        ->type_name("DIR");
+        ->type_name("DIR")
+        ->check(CLI::Validator(checkDirectoryName, ""));
     cli.add_option("--data-root", options.dataRoot,
                    "Where scenes/ and templates/ are read from (default: the game's own data)")
         ->type_name("DIR")
@@ -80,14 +113,13 @@ void describeOptions(CLI::App& cli, RunOptions& options, OptionTexts& texts) {
         ->check(CLI::Validator(checkSeed, ""));
     cli.add_option("--dt", options.dt, "Fixed frame time of a headless run (default 1/60)")
         ->type_name("SECONDS")
-        ->check(unnamedCheck(CLI::PositiveNumber))
-        ->check(unnamedCheck(CLI::Range(1e-6, 10.0)));
+        ->check(CLI::Validator(checkFrameTimeText, ""));
     cli.add_option("--frames", texts.frames, "Stop after N frames")
         ->type_name("N")
-        ->check(unnamedCheck(CLI::NonNegativeNumber));
+        ->check(CLI::Validator(checkFrameCountText, ""));
     cli.add_option("--script", options.script, "Run an automation script (- reads stdin)")
         ->type_name("FILE")
-        ->check(CLI::Validator(checkNotEmpty, ""));
+        ->check(CLI::Validator(checkScriptFile, ""));
     cli.add_option("--dump", options.dump, "Write the state to FILE at exit (- writes stdout)")
         ->type_name("FILE")
         ->check(CLI::Validator(checkNotEmpty, ""));
@@ -137,7 +169,8 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, RunOption
         out << e.what() << "\n";
         return 0;
     } catch (const CLI::ParseError& e) {
-        err << "rotorfall: " << e.what() << "\nRun 'rotorfall --help' for the options.\n";
+        err << "rotorfall: " << engine::cutForMessage(e.what())
+            << "\nRun 'rotorfall --help' for the options.\n";
         return 2;
     }
     if (!texts.size.empty()) {
@@ -147,8 +180,8 @@ std::optional<int> parseCommandLine(int argc, const char* const* argv, RunOption
     }
     if (!texts.seed.empty())
         options.seed = std::stoull(texts.seed);
-    if (cli.count("--frames"))
-        options.frames = texts.frames;
+    if (!texts.frames.empty())
+        options.frames = std::stoll(texts.frames);
     options.fixedFrameTime = cli.count("--dt") > 0;
     if (options.dataRoot.empty())
         options.dataRoot = defaultDataRoot();

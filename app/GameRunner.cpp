@@ -18,6 +18,7 @@
 #include "engine/audio/ClipSynthesizer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/TextChecks.h"
 #include "engine/data/AssetFiles.h"
 #include "engine/installEngine.h"
 #include "engine/platform/PlatformBackend.h"
@@ -71,7 +72,7 @@ int GameRunner::run() {
     }
     int status = 0;
     if (!start(error, status)) {
-        std::cerr << "rotorfall: " << error << "\n";
+        std::cerr << "rotorfall: " << engine::cutForMessage(error) << "\n";
         return status;
     }
     if (scripted) {
@@ -100,7 +101,7 @@ int GameRunner::checkData() {
     engine::DataLibrary library(options_.dataRoot);
     std::vector<std::string> errors = library.validateAll();
     for (const std::string& e : errors)
-        std::cerr << e << "\n";
+        std::cerr << engine::cutForMessage(e) << "\n";
     if (!errors.empty()) {
         std::cerr << "rotorfall: " << errors.size() << " data error(s) in " << options_.dataRoot
                   << "\n";

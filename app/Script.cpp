@@ -63,7 +63,7 @@ std::string ScriptLine::rest(std::size_t i) const {
 }
 
 std::string scriptMessage(const std::string& source, int line, const std::string& message) {
-    return source + ", line " + std::to_string(line) + ": " + message;
+    return source + ", line " + std::to_string(line) + ": " + engine::cutForMessage(message);
 }
 
 bool Script::parse(const std::string& text, const std::string& source, Script& out,

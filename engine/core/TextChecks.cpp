@@ -1,5 +1,7 @@
 #include "engine/core/TextChecks.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -45,6 +47,34 @@ std::size_t invalidUtf8At(std::string_view text) {
         i += length;
     }
     return std::string_view::npos;
+}
+
+std::string cutForMessage(std::string_view text, std::size_t most) {
+    std::string out;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        const std::string_view line = text.substr(0, end);
+        if (line.size() <= most) {
+            out += line;
+        } else {
+            // The cut falls between characters, not inside one.
+            const auto continues = [&](std::size_t k) {
+                return (static_cast<unsigned char>(line[k]) & 0xC0) == 0x80;
+            };
+            std::size_t head = most * 2 / 3;
+            while (head > 0 && continues(head))
+                --head;
+            std::size_t tailStart = line.size() - (most - most * 2 / 3);
+            while (tailStart < line.size() && continues(tailStart))
+                ++tailStart;
+            out += std::string(line.substr(0, head)) + "...(" + std::to_string(tailStart - head) +
+                   " characters left out)..." + std::string(line.substr(tailStart));
+        }
+        if (end < text.size())
+            out += '\n';
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return out;
 }
 
 }  // namespace engine

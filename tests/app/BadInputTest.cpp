@@ -58,7 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
                       BadScriptCase{"a stored integer beyond int", "store K 18446744073709551615\n",
                                     2, "line 1: usage: store KEY VALUE"},
                       BadScriptCase{"a stored integer beyond int written as a real",
-                                    "store K 1e12\n", 2, "line 1: usage: store KEY VALUE"}),
+                                    "store K 1e12\n", 2, "line 1: usage: store KEY VALUE"},
+                      BadScriptCase{"a command 100000 characters long",
+                                    "frames 1\n" + std::string(100000, 'x') + "\n", 2,
+                                    "line 2: unknown command \"xxx"}),
     testsupport::CaseLabel());
 
 using SoundScripts = BinaryRunTest;
@@ -85,6 +88,37 @@ TEST_F(SoundScripts, AStoreValueThatIsNotUtf8IsDumpedWithReplacementCharacters) 
         EXPECT_EQ(nlohmann::json::parse(r.out)["store"]["K\xEF\xBF\xBD"], "V\xEF\xBF\xBD");
     }
 }
+
+struct BadCommandLineCase {
+    const char* label;
+    std::string arguments;  // all of them: the test adds no --data-dir of its own
+    std::string mention;
+};
+
+class BadCommandLines : public BinaryRunTest,
+                        public ::testing::WithParamInterface<BadCommandLineCase> {};
+
+TEST_P(BadCommandLines, EndWithStatusTwoNamingTheOption) {
+    const BadCommandLineCase& c = GetParam();
+    Result r =
+        runAlone("--headless --frames 1 --data-root '" + fixture("plain") + "' " + c.arguments);
+    EXPECT_EQ(r.status, 2) << r.err.substr(0, 2000);
+    EXPECT_NE(r.err.find(c.mention), std::string::npos) << r.err.substr(0, 2000);
+    EXPECT_LT(r.err.size(), 1000u);
+    EXPECT_FALSE(std::filesystem::exists(dir / "home")) << "the user's store was opened";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadCommandLines,
+    ::testing::Values(
+        BadCommandLineCase{"a frame time that is not a number", "--dt nan", "--dt"},
+        BadCommandLineCase{"an infinite frame time", "--dt inf", "--dt"},
+        BadCommandLineCase{"frames beyond 64 bits", "--frames 99999999999999999999", "--frames"},
+        BadCommandLineCase{"a script that is a directory", "--script .", "--script"},
+        BadCommandLineCase{"an empty data directory", "--data-dir ''", "--data-dir"},
+        BadCommandLineCase{"a screen size 100000 characters long",
+                           "--size " + std::string(100000, '7'), "characters left out"}),
+    testsupport::CaseLabel());
 
 struct BadDataCase {
     const char* label;

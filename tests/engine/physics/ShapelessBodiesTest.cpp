@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "engine/physics/Physics.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
 namespace engine {
@@ -52,6 +53,18 @@ TEST_F(ShapelessBodiesTest, SleepsAtRestAndWakesWhenPushed) {
     steps(10);
     EXPECT_FALSE(shapeless->IsSleeping());
     EXPECT_NEAR(shapeless->position().z, 2 * 0.02f * 10, 1e-4f);
+    expectSameMotion(*shaped, *shapeless);
+}
+
+TEST_F(ShapelessBodiesTest, AGravityChangedInPlayActsOnItAsOnABodyWithAShape) {
+    Rigidbody* shaped = ball("Ball", Vec3(0, 100, 0));
+    Rigidbody* shapeless = piece("Piece", Vec3(0, 100, 0));
+    steps(10);
+    const Vec3 before = Physics::gravity;
+    Physics::gravity = Vec3(2, -20, 0);
+    steps(20);
+    Physics::gravity = before;
+    EXPECT_GT(shapeless->velocity().x, 0.5f);
     expectSameMotion(*shaped, *shapeless);
 }
 

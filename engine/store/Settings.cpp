@@ -30,6 +30,10 @@ std::optional<int> Settings::FindInt(const std::string& key) {
     return store().findInt(key);
 }
 
+std::optional<int> Settings::FindInt(const std::string& key, int least, int most) {
+    return store().findInt(key, least, most);
+}
+
 std::string Settings::GetString(const std::string& key, const std::string& fallback) {
     return store().getString(key, fallback);
 }

@@ -17,6 +17,8 @@ struct Settings {
     static int GetInt(const std::string& key, int fallback = 0);
     /// The int stored under key; none when absent or not usable as an int.
     static std::optional<int> FindInt(const std::string& key);
+    /// The int stored under key, kept within least..most (a value outside is reported once).
+    static std::optional<int> FindInt(const std::string& key, int least, int most);
     /// The string stored under key, or fallback.
     static std::string GetString(const std::string& key, const std::string& fallback = "");
     /// True when key holds a value.

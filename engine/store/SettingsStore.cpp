@@ -288,6 +288,16 @@ std::optional<int> SettingsStore::findInt(const std::string& key) const {
     return number.value;
 }
 
+std::optional<int> SettingsStore::findInt(const std::string& key, int least, int most) const {
+    const std::optional<int> number = findInt(key);
+    if (!number || (*number >= least && *number <= most))
+        return number;
+    const int nearest = *number < least ? least : most;
+    reportOnce(key, "holds " + std::to_string(*number) + ", outside " + std::to_string(least) +
+                        ".." + std::to_string(most) + "; it is read as " + std::to_string(nearest));
+    return nearest;
+}
+
 std::string SettingsStore::getString(const std::string& key, const std::string& fallback) const {
     StatementUse use(select_.get());
     if (!selectRow(key))

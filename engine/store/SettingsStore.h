@@ -59,6 +59,9 @@ class SettingsStore {
     /// The int stored under key as getInt reads it; none when the key is absent or its value
     /// is read as absent.
     std::optional<int> findInt(const std::string& key) const;
+    /// The int stored under key as findInt reads it, kept within least..most: a value outside is
+    /// reported once and read as the nearer end.
+    std::optional<int> findInt(const std::string& key, int least, int most) const;
     /// The string stored under key; fallback when the key is absent or holds no text (reported
     /// once).
     std::string getString(const std::string& key, const std::string& fallback = "") const;

@@ -30,7 +30,6 @@ constexpr const char* kLoadingScene = "Loading";
 constexpr float kResumeDelay = 1.2f;
 constexpr float kFailScreenWait = 5;
 constexpr float kClearWait = 1;
-constexpr int kHighestMap = 30;
 constexpr int kFreshProgress = 3;
 // The map selection opens at the next frame: the main menu is frozen at time scale 0, where a
 // wait in game time would keep the player on the loading animation.

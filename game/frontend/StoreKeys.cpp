@@ -5,15 +5,15 @@
 namespace game {
 
 int StoreInt::get() const {
-    return engine::Settings::GetInt(key, fallback);
+    return find().value_or(fallback);
 }
 
 int StoreInt::get(int otherFallback) const {
-    return engine::Settings::GetInt(key, otherFallback);
+    return find().value_or(otherFallback);
 }
 
 std::optional<int> StoreInt::find() const {
-    return engine::Settings::FindInt(key);
+    return engine::Settings::FindInt(key, least, most);
 }
 
 void StoreInt::set(int value) const {

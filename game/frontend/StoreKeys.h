@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <optional>
 #include <string>
 
@@ -11,6 +12,9 @@ struct StoreInt {
     const char* key;
     /// What a read gives while the key is absent.
     int fallback;
+    /// The values a read gives: a stored value outside is reported and read as the nearer end.
+    int least = INT_MIN;
+    int most = INT_MAX;
 
     /// The stored value, or fallback.
     int get() const;
@@ -31,10 +35,14 @@ struct StoreString {
     std::string get() const;
 };
 
+/// The number of the last map.
+inline constexpr int kHighestMap = 30;
+
 /// Every settings-store entry the game reads or writes.
 namespace StoreKeys {
-/// Stored progress level: 3 on a fresh install, raised by mission clears.
-inline constexpr StoreInt MaxLevel{"MaxLevel", 0};
+/// Stored progress level: 3 on a fresh install, raised by mission clears up to one past the last
+/// map. A value of 0 or less is reset when the menu starts.
+inline constexpr StoreInt MaxLevel{"MaxLevel", 0, INT_MIN, kHighestMap + 1};
 /// 1 once the first-run guide has been tapped through.
 inline constexpr StoreInt FirstRun{"FirstRun", 0};
 /// Sound switch: 1 on, 0 off.

@@ -122,7 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadProgress{"WholeReal", "7.0", 7}, BadProgress{"NumberText", "'7'", 7},
                       BadProgress{"FractionalReal", "7.5", 3}, BadProgress{"Words", "'seven'", 3},
                       BadProgress{"Huge", "99999999999", 3}, BadProgress{"Blob", "x'07'", 3},
-                      BadProgress{"Zero", "0", 3}, BadProgress{"Negative", "-3", 3}),
+                      BadProgress{"Zero", "0", 3}, BadProgress{"Negative", "-3", 3},
+                      BadProgress{"Lowest", "-2147483648", 3},
+                      BadProgress{"Highest", "2147483647", 31}),
     [](const auto& info) { return std::string(info.param.name); });
 
 /// The lock images of the selection at one progress level.

@@ -31,6 +31,26 @@ std::string utcStamp() {
     return text;
 }
 
+// Why the file open as fd cannot be the user's database, or "".
+std::string unfitDatabase(int fd) {
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        return std::strerror(errno);
+    if (!S_ISREG(status.st_mode))
+        return "not a regular file";
+    if (status.st_uid != ::geteuid())
+        return "another user's file";
+    // An SQLite database is empty or at least one 512-byte page that starts with its header.
+    constexpr char kHeader[] = "SQLite format 3";
+    char start[sizeof kHeader] = {};
+    if (status.st_size == 0)
+        return "";
+    if (status.st_size < 512 || ::pread(fd, start, sizeof start, 0) != sizeof start ||
+        std::memcmp(start, kHeader, sizeof kHeader) != 0)
+        return "not an SQLite database (" + std::to_string(status.st_size) + " bytes)";
+    return "";
+}
+
 std::string homeDirectory() {
     const char* home = std::getenv("HOME");
     if (home && *home)
@@ -45,7 +65,8 @@ std::string SettingsFile::pathIn(const std::string& dir) {
     return dir.empty() ? "" : dir + "/settings.db";
 }
 
-std::string SettingsFile::prepare(const std::string& dir) {
+std::string SettingsFile::prepare(const std::string& dir, bool& damaged) {
+    damaged = false;
     if (dir.empty())
         return "no directory given";
     std::error_code error;
@@ -57,9 +78,22 @@ std::string SettingsFile::prepare(const std::string& dir) {
         return "not a directory";
 
     const std::string path = pathIn(dir);
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
-        return std::strerror(errno);
+    struct stat link {};
+    if (::lstat(path.c_str(), &link) == 0 && !S_ISDIR(link.st_mode) &&
+        (!S_ISREG(link.st_mode) || link.st_uid != ::geteuid())) {
+        damaged = true;
+        return S_ISLNK(link.st_mode) ? "a symbolic link" : "not a regular file of the user's";
+    }
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) {
+        damaged = errno == ELOOP;
+        return damaged ? "a symbolic link" : std::strerror(errno);
+    }
+    if (const std::string unfit = unfitDatabase(fd); !unfit.empty()) {
+        ::close(fd);
+        damaged = true;
+        return unfit;
+    }
     const int modeResult = ::fchmod(fd, 0600);
     const int modeError = errno;
     ::close(fd);

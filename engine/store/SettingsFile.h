@@ -10,8 +10,10 @@ class SettingsFile {
     /// The database file inside dir; empty for no dir.
     static std::string pathIn(const std::string& dir);
     /// Creates dir (mode 0700) when missing and the database file (mode 0600); returns what
-    /// failed, or an empty string.
-    static std::string prepare(const std::string& dir);
+    /// failed, or an empty string. Links are not followed: a settings.db that is no regular file
+    /// of the user's (a symbolic link, another user's file, a device) or that is too short or
+    /// headed wrong for a database sets damaged, and is neither opened nor changed.
+    static std::string prepare(const std::string& dir, bool& damaged);
     /// Renames a damaged database (and its journal) to path + ".damaged-<UTC time>" and stores
     /// that name in aside; returns what failed, or an empty string.
     static std::string setAside(const std::string& path, std::string& aside);

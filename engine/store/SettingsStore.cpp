@@ -197,7 +197,7 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const std::string& path, std:
     const bool inFile = !path.empty();
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX |
-                      (inFile ? 0 : SQLITE_OPEN_MEMORY);
+                      (inFile ? SQLITE_OPEN_NOFOLLOW : SQLITE_OPEN_MEMORY);
     int code = sqlite3_open_v2(inFile ? path.c_str() : ":memory:", &db, flags, nullptr);
     if (code == SQLITE_OK) {
         code = prepareConnection(db, inFile, problem);
@@ -241,8 +241,8 @@ std::unique_ptr<SettingsStore> SettingsStore::openInMemory() {
 
 std::unique_ptr<SettingsStore> SettingsStore::openInDirectory(const std::string& dir) {
     const std::string path = SettingsFile::pathIn(dir);
-    std::string problem = SettingsFile::prepare(dir);
     bool damaged = false;
+    std::string problem = SettingsFile::prepare(dir, damaged);
     std::unique_ptr<SettingsStore> store;
     if (problem.empty())
         store = open(path, problem, damaged);
@@ -252,7 +252,7 @@ std::unique_ptr<SettingsStore> SettingsStore::openInDirectory(const std::string&
         if (setAsideProblem.empty()) {
             Log::error("Settings store: \"" + path + "\" is damaged (" + problem +
                        "); it was kept as \"" + aside + "\" and the settings start empty");
-            problem = SettingsFile::prepare(dir);
+            problem = SettingsFile::prepare(dir, damaged);
             if (problem.empty())
                 store = open(path, problem, damaged);
         } else {

@@ -303,6 +303,9 @@ class SettingsStoreDamaged : public testing::TestWithParam<Damage> {};
 INSTANTIATE_TEST_SUITE_P(
     Kinds, SettingsStoreDamaged,
     testing::Values(Damage{"Garbage", [](const TempDir&) { return std::string(5000, '\x5a'); }},
+                    Damage{"OneByte", [](const TempDir&) { return std::string("S"); }},
+                    Damage{"HeaderOnly",
+                           [](const TempDir&) { return std::string("SQLite format 3\0", 16); }},
                     Damage{"HeaderThenGarbage",
                            [](const TempDir&) {
                                return std::string("SQLite format 3\0", 16) +
@@ -339,6 +342,94 @@ TEST_P(SettingsStoreDamaged, IsReportedSetAsideAndReplacedByAFreshStore) {
     EXPECT_THAT(errorsOf([&] { store = SettingsStore::openInDirectory(dir.path()); }), IsEmpty());
     EXPECT_EQ(store->getInt("MaxLevel"), 3);
     EXPECT_EQ(filesIn(dir.path(), "settings.db.damaged-").size(), 1u);
+}
+
+// A settings.db that is no regular file of the user's: it is not followed, opened or changed, but
+// set aside as a damaged one is.
+struct NotTheUsers {
+    const char* name;
+    // Makes dir/settings.db; returns a file it must leave alone ("" for none).
+    std::function<std::string(const TempDir&)> make;
+};
+
+void PrintTo(const NotTheUsers& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class SettingsStoreNotTheUsers : public testing::TestWithParam<NotTheUsers> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SettingsStoreNotTheUsers,
+    testing::Values(NotTheUsers{"LinkToAnotherFile",
+                                [](const TempDir& dir) {
+                                    writeFile(dir / "other.txt", "another program's file");
+                                    ::chmod((dir / "other.txt").c_str(), 0644);
+                                    fs::create_symlink(dir / "other.txt", dir / "settings.db");
+                                    return dir / "other.txt";
+                                }},
+                    NotTheUsers{
+                        "LinkToAnotherDatabase",
+                        [](const TempDir& dir) {
+                            fs::create_directories(dir / "elsewhere");
+                            SettingsStore::openInDirectory(dir / "elsewhere")->setInt("Theirs", 1);
+                            fs::create_symlink(dir / "elsewhere/settings.db", dir / "settings.db");
+                            return dir / "elsewhere/settings.db";
+                        }},
+                    NotTheUsers{"DanglingLink",
+                                [](const TempDir& dir) {
+                                    fs::create_symlink(dir / "outside.db", dir / "settings.db");
+                                    return dir / "outside.db";
+                                }},
+                    NotTheUsers{"AFifo",
+                                [](const TempDir& dir) {
+                                    ::mkfifo((dir / "settings.db").c_str(), 0600);
+                                    return std::string();
+                                }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(SettingsStoreNotTheUsers, IsSetAsideUnchangedAndReplacedByAFreshStore) {
+    TempDir dir;
+    const std::string path = dir / "settings.db";
+    const std::string leftAlone = GetParam().make(dir);
+    const bool existed = !leftAlone.empty() && fs::exists(leftAlone);
+    const std::string bytes = existed ? readFile(leftAlone) : "";
+    const unsigned mode = existed ? modeOf(leftAlone) : 0;
+
+    std::unique_ptr<SettingsStore> store;
+    const auto errors = errorsOf([&] { store = SettingsStore::openInDirectory(dir.path()); });
+
+    ASSERT_TRUE(store->isPersistent());
+    EXPECT_TRUE(store->entries().empty());
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("\"" + path + "\" is damaged")));
+    EXPECT_EQ(filesIn(dir.path(), "settings.db.damaged-").size(), 1u);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path))) << "a fresh file of its own";
+    if (!leftAlone.empty()) {
+        EXPECT_EQ(fs::exists(leftAlone), existed);
+        if (existed) {
+            EXPECT_EQ(readFile(leftAlone), bytes);
+            EXPECT_EQ(modeOf(leftAlone), mode);
+        }
+    }
+}
+
+TEST(SettingsStoreFile, AnotherUsersFileIsSetAsideUnchanged) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can give a file to another user";
+    TempDir dir;
+    const std::string path = dir / "settings.db";
+    SettingsStore::openInDirectory(dir.path())->setInt("Theirs", 1);
+    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+    const std::string bytes = readFile(path);
+
+    std::unique_ptr<SettingsStore> store;
+    const auto errors = errorsOf([&] { store = SettingsStore::openInDirectory(dir.path()); });
+
+    EXPECT_TRUE(store->entries().empty());
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("not a regular file of the user's")));
+    const auto aside = filesIn(dir.path(), "settings.db.damaged-");
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(readFile(dir / aside[0]), bytes);
+    EXPECT_EQ(modeOf(dir / aside[0]), 0600u);
 }
 
 TEST(SettingsStoreFile, AnEmptyFileIsAFreshStoreNotADamagedOne) {

@@ -158,7 +158,8 @@ bool GameRunner::start(std::string& error, int& status) {
         std::cerr << "rotorfall: --screenshot needs the windowed mode; no screenshot is saved\n";
     engine::ClipSynthesizer::provideAll();
     engine::TextureSynthesizer::provideAll();
-    // Asset files replace generated assets of their name; a headless run reads their headers only.
+    // Asset files replace generated assets of their name; a headless run reads no pixels or
+    // samples of them.
     engine::AssetFiles(options_.dataRoot).provide(windowed_ != nullptr);
     engine::installEngineSystems(*engine_,
                                  windowed_ ? windowed_->host().createAudioBackend() : nullptr);

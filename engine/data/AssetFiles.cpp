@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/audio/ClipFiles.h"
 #include "engine/audio/SoundFile.h"
 #include "engine/core/Log.h"
 #include "engine/data/DataLibrary.h"
@@ -25,14 +26,15 @@ std::string extensionList(const std::vector<std::string>& extensions) {
     return list;
 }
 
-// Reads each found file with load and hands what it read to add; errors go to the log.
+// Reads each found file with load and hands what it read and the file's path to add; errors
+// go to the log.
 template <class Data, class Found, class Load, class Add>
 void provideEach(const std::vector<Found>& found, Load load, Add add) {
     std::string error;
     for (const Found& f : found) {
         Data data;
         if (load(f.path, f.name, data, error))
-            add(std::move(data));
+            add(std::move(data), f.path);
         else
             Log::error(error);
     }
@@ -135,19 +137,21 @@ std::vector<std::string> AssetFiles::check() const {
     return errors;
 }
 
-void AssetFiles::provide(bool withSamples) const {
+void AssetFiles::provide(bool withPictures) const {
     ModelLibrary::clear();
     for (const Found& f : files("models", kModelExtensions, nullptr))
         ModelLibrary::add(f.name, f.path);
-    if (!withSamples) {
-        provideEach<ClipData>(files("sounds", kSoundExtensions, nullptr), silentClip,
-                              Assets::addClip);
-        return;
-    }
-    provideEach<TextureData>(files("textures", kTextureExtensions, nullptr), ImageFile::load,
-                             Assets::addTexture);
-    provideEach<ClipData>(files("sounds", kSoundExtensions, nullptr), SoundFile::load,
-                          Assets::addClip);
+    provideEach<ClipData>(files("sounds", kSoundExtensions, nullptr), silentClip,
+                          [](ClipData clip, const std::string& path) {
+                              const std::string name = clip.name;
+                              Assets::addClip(std::move(clip));
+                              ClipFiles::add(Assets::clip(name), path);
+                          });
+    if (withPictures)
+        provideEach<TextureData>(files("textures", kTextureExtensions, nullptr), ImageFile::load,
+                                 [](TextureData picture, const std::string&) {
+                                     Assets::addTexture(std::move(picture));
+                                 });
 }
 
 }  // namespace engine

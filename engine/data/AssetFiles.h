@@ -21,11 +21,11 @@ class AssetFiles {
     /// Checks every asset file by its headers (a model's geometry is read, no pixels or samples
     /// are decoded) and that every noted model has its file; every error found.
     std::vector<std::string> check() const;
-    /// Makes the model files known to ModelLibrary and provides every sound file to Assets (a
-    /// file replaces a generated asset of its name); errors go to the error log. With samples
-    /// (a windowed run) the sounds are decoded and every picture file is read too; without
-    /// them a sound is a silent clip of its file's length, read from its header.
-    void provide(bool withSamples) const;
+    /// Makes the model files known to ModelLibrary and provides every sound file to Assets as
+    /// a silent clip of the file's length, read from its header, whose samples a sound device
+    /// decodes when it first plays it (ClipFiles); with pictures (a windowed run) every picture
+    /// file is read too. A file replaces a generated asset of its name; errors go to the log.
+    void provide(bool withPictures) const;
 
   private:
     struct Found {

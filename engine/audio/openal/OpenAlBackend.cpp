@@ -11,6 +11,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/ClipFiles.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -93,9 +94,12 @@ struct OpenAlBackend::Device {
             alDeleteBuffers(1, &it->second.id);
             buffers.erase(it);
         }
-        std::vector<std::int16_t> pcm(clip->samples.size());
+        // A clip of a sound file holds silence of its length; its file is decoded now.
+        const std::vector<float> decoded = ClipFiles::decode(clip);
+        const std::vector<float>& samples = decoded.empty() ? clip->samples : decoded;
+        std::vector<std::int16_t> pcm(samples.size());
         for (std::size_t i = 0; i < pcm.size(); ++i)
-            pcm[i] = std::int16_t(std::clamp(clip->samples[i], -1.0f, 1.0f) * 32767.0f);
+            pcm[i] = std::int16_t(std::clamp(samples[i], -1.0f, 1.0f) * 32767.0f);
         ALuint id = 0;
         alGenBuffers(1, &id);
         alBufferData(id, AL_FORMAT_MONO16, pcm.data(), ALsizei(pcm.size() * sizeof(std::int16_t)),

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "engine/audio/ClipFiles.h"
 #include "engine/audio/ClipSynthesizer.h"
 #include "engine/core/Assets.h"
 #include "engine/render/Model.h"
@@ -87,7 +88,7 @@ TEST_F(AssetFilesTest, EveryBadAssetFileIsReportedByName) {
     EXPECT_EQ(errors.size(), 7u);
 }
 
-TEST_F(AssetFilesTest, ProvidingReadsFilesOverGeneratedAssetsAndMakesModelsKnown) {
+TEST_F(AssetFilesTest, FilesReplaceGeneratedAssetsAndSoundsAreDecodedOnlyWhenPlayed) {
     copyFixture("models/tiny.glb");
     copyFixture("textures/corners.png");
     copyFixture("sounds/tone.ogg", "sounds/rotor.ogg");
@@ -98,12 +99,19 @@ TEST_F(AssetFilesTest, ProvidingReadsFilesOverGeneratedAssetsAndMakesModelsKnown
     EXPECT_EQ(engine::Assets::texture("corners")->width, 2);
     const engine::AudioClip rotor = engine::Assets::clip("rotor");
     EXPECT_NEAR(rotor->length(), 0.1f, 0.005f);
-    EXPECT_GT(*std::max_element(rotor->samples.begin(), rotor->samples.end()), 0.3f);
+    EXPECT_EQ(*std::max_element(rotor->samples.begin(), rotor->samples.end()), 0.0f);
+    EXPECT_EQ(engine::ClipFiles::fileOf(rotor), root.path() + "/sounds/rotor.ogg");
+    const std::vector<float> played = engine::ClipFiles::decode(rotor);
+    EXPECT_EQ(played.size(), rotor->samples.size());
+    EXPECT_GT(*std::max_element(played.begin(), played.end()), 0.3f);
+    // A generated clip decodes nothing: its samples are its own.
+    EXPECT_EQ(engine::ClipFiles::decode(engine::Assets::clip("gun")), std::vector<float>{});
     engine::ClipSynthesizer::provideAll();
+    EXPECT_EQ(engine::ClipFiles::fileOf(engine::Assets::clip("rotor")), "");
     engine::ModelLibrary::clear();
 }
 
-TEST_F(AssetFilesTest, WithoutSamplesSoundsAreSilentAtTheirFilesLengthAndPicturesAreNotRead) {
+TEST_F(AssetFilesTest, WithoutPicturesSoundsAreSilentAtTheirFilesLengthAndPicturesAreNotRead) {
     copyFixture("sounds/tone.ogg", "sounds/tone.ogg");
     copyFixture("sounds/stereo16.wav", "sounds/beep.wav");
     copyFixture("textures/corners.png", "textures/unread.png");

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/ClipFiles.h"
 #include "engine/audio/ClipSynthesizer.h"
 #include "engine/audio/openal/OpenAlBackend.h"
 #include "engine/audio/registerAudio.h"
@@ -132,6 +133,18 @@ TEST_F(OpenAlLoopback, OneShotsAndSynthesizedClipsAreAudible) {
         EXPECT_GT(rms(backend->render(kRate / 10)), 0.005f);
         backend->render(kRate * 2);  // let it finish
     }
+}
+
+TEST_F(OpenAlLoopback, AClipOfASoundFileIsDecodedWhenPlayed) {
+    hum->Stop();
+    ASSERT_LT(loudness(), kSilent);
+    const std::string tone = std::string(RF_FIXTURE_DIR) + "/assets/sounds/tone.ogg";
+    // Silence of the file's length, as a run provides a sound file.
+    auto clip = std::make_shared<const ClipData>(ClipData{"tone", 22050, std::vector<float>(2205)});
+    ClipFiles::add(clip, tone);
+    hum->PlayOneShot(clip);
+    EXPECT_GT(rms(backend->render(kRate / 20)), 0.05f);
+    ClipFiles::clear();
 }
 
 }  // namespace

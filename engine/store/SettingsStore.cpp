@@ -5,10 +5,14 @@
 #include <emscripten.h>
 #endif
 
+#include <sys/stat.h>
 #include <charconv>
 #include <climits>
 #include <cmath>
+
+#include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -174,6 +178,28 @@ int prepareConnection(sqlite3* db, bool inFile, std::string& problem) {
     return code == SQLITE_OK ? code : failed(code);
 }
 
+// A URI that opens path read-only without locking or journal files: for a file in a directory
+// where not even the shared-memory index can be made.
+std::string immutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (std::isalnum(static_cast<unsigned char>(c)) || std::strchr("/._-~", c)) {
+            uri += c;
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// Whether path is a regular, non-empty file: stored settings that may be worth reading.
+bool holdsSettings(const std::string& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0;
+}
+
 }  // namespace
 
 void SettingsStore::StatementDeleter::operator()(sqlite3_stmt* statement) const {
@@ -230,6 +256,35 @@ std::unique_ptr<SettingsStore> SettingsStore::open(const std::string& path, std:
     return nullptr;
 }
 
+// The settings of a database the store cannot write, read into an in-memory store: first as a
+// plain read-only connection, then (no journal can be made beside it) as an immutable file.
+std::unique_ptr<SettingsStore> SettingsStore::openCopy(const std::string& path,
+                                                       std::string& problem) {
+    for (const bool immutable : {false, true}) {
+        sqlite3* file = nullptr;
+        const int flags =
+            SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW | (immutable ? SQLITE_OPEN_URI : 0);
+        int code = sqlite3_open_v2(immutable ? immutableUri(path).c_str() : path.c_str(), &file,
+                                   flags, nullptr);
+        bool damaged = false;
+        std::unique_ptr<SettingsStore> store;
+        if (code == SQLITE_OK && (store = open("", problem, damaged))) {
+            sqlite3_backup* backup = sqlite3_backup_init(store->db_, "main", file, "main");
+            code = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(store->db_);
+            const int finished = sqlite3_backup_finish(backup);
+            if (code == SQLITE_DONE)
+                code = finished == SQLITE_OK ? prepareConnection(store->db_, false, problem)
+                                             : finished;
+        }
+        if (code != SQLITE_OK)
+            problem = describe(file, code);
+        sqlite3_close(file);
+        if (code == SQLITE_OK && store)
+            return store;
+    }
+    return nullptr;
+}
+
 std::unique_ptr<SettingsStore> SettingsStore::openInMemory() {
     std::string problem;
     bool damaged = false;
@@ -261,6 +316,12 @@ std::unique_ptr<SettingsStore> SettingsStore::openInDirectory(const std::string&
     }
     if (store) {
         Log::debug("Settings store: using \"" + path + "\"");
+        return store;
+    }
+    std::string readProblem;
+    if (!damaged && holdsSettings(path) && (store = openCopy(path, readProblem))) {
+        Log::error("Settings store: cannot write \"" + path + "\" (" + problem +
+                   "); its settings are used, but changes made in this run will not be kept");
         return store;
     }
     Log::error("Settings store: cannot use \"" + path + "\" (" + problem +

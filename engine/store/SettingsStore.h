@@ -39,8 +39,10 @@ class SettingsStore {
 
   public:
     /// Opens DIR/settings.db (creating DIR with mode 0700 and the file with mode 0600). A damaged
-    /// file is reported and renamed aside and a fresh store is used; when the directory cannot
-    /// be used that is reported and an in-memory store is returned.
+    /// file is reported and renamed aside and a fresh store is used. A file that can be read but
+    /// not written (a read-only directory, say) is read into an in-memory store, saying so once;
+    /// when the directory cannot be used at all that is reported and an empty in-memory store is
+    /// returned.
     static std::unique_ptr<SettingsStore> openInDirectory(const std::string& dir);
     /// A store that lives in memory only and ends with the run.
     static std::unique_ptr<SettingsStore> openInMemory();
@@ -82,6 +84,7 @@ class SettingsStore {
     SettingsStore(sqlite3* db, std::string path);
     static std::unique_ptr<SettingsStore> open(const std::string& path, std::string& problem,
                                                bool& damaged);
+    static std::unique_ptr<SettingsStore> openCopy(const std::string& path, std::string& problem);
     std::optional<Value> read(const std::string& key) const;
     bool selectRow(const std::string& key) const;
     void reportOnce(const std::string& key, const std::string& what) const;

@@ -1,6 +1,8 @@
 // Bad input from each way into the game ends in a named error (or a sound run), never in a crash,
 // a hang or a write somewhere else.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -119,6 +121,35 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLineCase{"a screen size 100000 characters long",
                            "--size " + std::string(100000, '7'), "characters left out"}),
     testsupport::CaseLabel());
+
+TEST_F(SoundScripts, AReadOnlyDataDirectoryKeepsTheStoredSettingsForTheRunSayingSoOnce) {
+    const std::string store = dir / "store";
+    Result first = run("--headless --data-root '" + fixture("plain") + "' --script '" +
+                       writeScript("store MaxLevel 7\nstore FirstRun 1\n") + "'");
+    ASSERT_EQ(first.status, 0) << first.err;
+    if (::geteuid() == 0) {
+        // File modes do not bind the superuser: the run is another user's.
+        ::chmod(dir.path().c_str(), 0711);
+        for (const auto& entry : std::filesystem::directory_iterator(store))
+            ASSERT_EQ(::chown(entry.path().c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chown(store.c_str(), 65534, 65534), 0);
+        launcher = "setpriv --reuid=65534 --regid=65534 --clear-groups";
+    }
+    ::chmod(store.c_str(), 0500);
+    const std::string script =
+        writeScript("expect /store/MaxLevel == 7\nstore MaxLevel 8\nframes 1\n");
+    ::chmod(script.c_str(), 0644);
+    Result r =
+        run("--headless --dump - --data-root '" + fixture("plain") + "' --script '" + script + "'");
+    ::chmod(store.c_str(), 0700);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const nlohmann::json state = nlohmann::json::parse(r.out);
+    EXPECT_EQ(state["store"]["MaxLevel"], 8);
+    EXPECT_EQ(state["store"]["FirstRun"], 1);
+    const std::string said = "changes made in this run will not be kept";
+    EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(said), r.err.rfind(said)) << "said once\n" << r.err;
+}
 
 struct BadDataCase {
     const char* label;

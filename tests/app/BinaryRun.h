@@ -31,8 +31,9 @@ class BinaryRunTest : public ::testing::Test {
         const std::string errFile = dir / "stderr.txt";
         const std::string inFile = dir / "stdin.txt";
         std::ofstream(inFile) << input;
-        const std::string command = "XDG_DATA_HOME='" + dir.path() + "/home' '" + RF_BINARY + "' " +
-                                    arguments + " <'" + inFile + "' 2>'" + errFile + "'";
+        const std::string command = "XDG_DATA_HOME='" + dir.path() + "/home' " + launcher + " '" +
+                                    RF_BINARY + "' " + arguments + " <'" + inFile + "' 2>'" +
+                                    errFile + "'";
         Result r;
         FILE* pipe = popen(command.c_str(), "r");
         char buffer[4096];
@@ -52,6 +53,8 @@ class BinaryRunTest : public ::testing::Test {
     }
 
     engine::test::TempDir dir;
+    /// A command the executable is started through (like setpriv), or "".
+    std::string launcher;
 };
 
 }  // namespace apptest

@@ -493,15 +493,18 @@ TEST_P(SettingsStoreUnusable, FallsBackToMemorySayingSoOnce) {
 TEST(SettingsStoreFile, WithoutWriteRightsFallsBackToMemory) {
     if (::geteuid() == 0)
         GTEST_SKIP() << "file modes do not bind the superuser";
+    const char* const kept = "its settings are used, but changes made in this run will not be kept";
+    const char* const empty = "settings are kept in memory for this run";
     const struct {
         const char* name;
         bool withFile;
         mode_t fileMode;
         mode_t dirMode;
+        const char* said;
     } cases[] = {
-        {"read-only directory, no file", false, 0, 0500},
-        {"read-only file", true, 0400, 0700},
-        {"read-only directory with a file", true, 0600, 0500},
+        {"read-only directory, no file", false, 0, 0500, empty},
+        {"read-only file", true, 0400, 0700, kept},
+        {"read-only directory with a file", true, 0600, 0500, kept},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -516,7 +519,8 @@ TEST(SettingsStoreFile, WithoutWriteRightsFallsBackToMemory) {
         ::chmod(dir.path().c_str(), 0700);
 
         EXPECT_FALSE(store->isPersistent());
-        EXPECT_THAT(errors, ElementsAre(HasSubstr("settings are kept in memory for this run")));
+        EXPECT_THAT(errors, ElementsAre(HasSubstr(c.said)));
+        EXPECT_EQ(store->getInt("MaxLevel"), c.withFile ? 5 : 0);
         EXPECT_TRUE(filesIn(dir.path(), "settings.db.damaged-").empty());
     }
 }

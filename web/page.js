@@ -55,6 +55,9 @@ function firstTouch() {
 }
 for (const type of ['touchend', 'mouseup', 'keyup'])
     window.addEventListener(type, firstTouch, {capture: true});
+// A finger is a touch only: no mouse click made up from it as well (nor a scroll or a zoom).
+for (const type of ['touchstart', 'touchmove', 'touchend'])
+    document.getElementById('canvas').addEventListener(type, (event) => event.preventDefault(), {passive: false});
 
 if ('serviceWorker' in navigator && location.protocol !== 'file:')
     navigator.serviceWorker.register('service-worker.js').catch(() => {});

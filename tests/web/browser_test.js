@@ -116,25 +116,51 @@ async function playerFlowByTouch(browser, origin) {
     const context = await browser.createBrowserContext();
     let page = await openPage(context, origin + '/index.html', lines);
     const state = () => page.evaluate(() => Module.calledRun && Module._rotorfall_state ? Module.rotorfallState() : null);
+    let last = null;
     const stateWhen = (what, check, seconds) => until(what, async () => {
-        const s = await state();
-        return s && check(s) ? s : null;
-    }, seconds);
+        last = await state();
+        return last && check(last) ? last : null;
+    }, seconds).catch((error) => {
+        const seen = last ? [last.scene.name, ...new Set(last.overlay.map((e) => e.object))].join(', ') : 'no state';
+        throw new Error(error.message + ' (on the screen: ' + seen + ')');
+    });
+    // A button once its panel has come to rest on the screen (panels slide in).
+    const onScreen = (rect) => rect && rect[0] >= 0 && rect[1] >= 0 &&
+                               rect[0] + rect[2] <= phone.width * phone.deviceScaleFactor &&
+                               rect[1] + rect[3] <= phone.height * phone.deviceScaleFactor;
+    const rectOf = (s, object) => (s.overlay.find((e) => e.object === object && e.kind === 'button') || {}).rect;
+    const settled = async (object, seconds) => {
+        let before = null;
+        return stateWhen(object + ' at rest', (s) => {
+            const rect = rectOf(s, object);
+            const still = onScreen(rect) && JSON.stringify(rect) === JSON.stringify(before);
+            before = rect;
+            return still;
+        }, seconds);
+    };
+    // A finger's tap, held over a few frames as a player's is.
     const tap = async (s, object, kind) => {
         const [x, y] = centreOf(s, object, kind);
-        await page.touchscreen.tap(x, y);
+        await page.touchscreen.touchStart(x, y);
+        await new Promise((resolve) => setTimeout(resolve, 200));
+        await page.touchscreen.touchEnd();
     };
 
-    let s = await stateWhen('the main menu', (s) => s.overlay.some((e) => e.object === 'MainMenu/Play'));
-    const soundBefore = s.engine.soundEnable;
-    await tap(s, 'MainMenu/Sound', 'button');
-    s = await stateWhen('the sound switch', (s) => s.engine.soundEnable !== soundBefore);
+    let s = await settled('UI Root/Start');
+    // "Tap to start", then, on a fresh store, music is on; the player switches it off.
+    await tap(s, 'UI Root/Start', 'button');
+    s = await settled('MainMenu/Music');
+    assert.notStrictEqual(s.store.Music, 0);
+    await tap(s, 'MainMenu/Music', 'button');
+    s = await stateWhen('the music switch', (s) => s.store.Music === 0);
+    s = await settled('MainMenu/Play');
     await tap(s, 'MainMenu/Play', 'button');
-    s = await stateWhen('the map selection', (s) => s.overlay.some((e) => e.object === 'SelectLevel/Maps/Sea'));
+    s = await settled('SelectLevel/Maps/Sea');
     await tap(s, 'SelectLevel/Maps/Sea', 'button');
-    s = await stateWhen('the briefing', (s) => s.overlay.some((e) => e.object === 'Mission1Briefing/Start 1'));
+    s = await settled('Mission1Briefing/Start 1');
     await tap(s, 'Mission1Briefing/Start 1', 'button');
-    s = await stateWhen('mission 1', (s) => s.scene.name === 'Sea' && s.overlay.some((e) => e.object === 'UI Root/Start'), 120);
+    await stateWhen('mission 1', (s) => s.scene.name === 'Sea', 120);
+    s = await settled('UI Root/Start');
     await tap(s, 'UI Root/Start', 'button');
 
     // The gun fires while a finger holds its zone.
@@ -157,8 +183,9 @@ async function playerFlowByTouch(browser, origin) {
     // A reload keeps the settings the player changed.
     const stored = s.store;
     await page.reload();
-    s = await stateWhen('the main menu again', (s) => s.overlay.some((e) => e.object === 'MainMenu/Play'));
-    assert.strictEqual(s.engine.soundEnable, !soundBefore);
+    s = await settled('UI Root/Start');
+    assert.strictEqual(s.store.Music, 0);
+    assert.strictEqual(s.objects['MainMenu/Switches/MusicOff'].active, true);
     for (const [key, value] of Object.entries(stored))
         assert.deepStrictEqual([key, s.store[key]], [key, value]);
     await context.close();

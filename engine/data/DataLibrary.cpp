@@ -8,6 +8,7 @@
 #include "engine/data/AssetFiles.h"
 #include "engine/data/JsonReader.h"
 #include "engine/data/SceneBuilder.h"
+#include "engine/data/TemplateCycles.h"
 
 namespace engine {
 namespace {
@@ -210,13 +211,23 @@ std::vector<std::string> DataLibrary::validateAll() {
         if (!listed.count(file))
             checkScene(file);
     }
+    std::vector<std::string> templateNames;
     for (const std::string& file : jsonFiles(root_ + "/templates")) {
         std::string name = file.substr(0, file.size() - 5);
-        if (!validName(name))
+        if (!validName(name)) {
             errors.push_back(root_ + "/templates/" + file +
                              ": not a template name (letters, digits, space, _-(). only)");
-        else if (const ObjectSpec* spec = templateSpec(name, errors))
+        } else if (const ObjectSpec* spec = templateSpec(name, errors)) {
             assets.noteReferences(*spec, templatePath(name));
+            templateNames.push_back(name);
+        }
+    }
+    // A template that spawns itself, directly or through others, would spawn without end.
+    std::vector<std::string> ignored;
+    for (const std::string& cycle : templateCycles(
+             templateNames, [&](const std::string& name) { return templateSpec(name, ignored); })) {
+        errors.push_back(templatePath(cycle.substr(0, cycle.find(" -> "))) +
+                         ": templates spawn one another without end: " + cycle);
     }
     for (std::string& e : assets.check())
         errors.push_back(std::move(e));

@@ -153,9 +153,14 @@ TEST_F(SoundScripts, AReadOnlyDataDirectoryKeepsTheStoredSettingsForTheRunSaying
 
 struct BadDataCase {
     const char* label;
-    const char* file;  // under the data root
+    const char* file;  // under the data root, the one the error names
     std::string text;
     std::string mention;
+    // The game refuses it at start too, not only --check-data.
+    bool atStart = true;
+    // One more file it needs (under the data root), or none.
+    const char* otherFile = nullptr;
+    std::string otherText = {};
 };
 
 class BadData : public BinaryRunTest, public ::testing::WithParamInterface<BadDataCase> {};
@@ -165,8 +170,12 @@ TEST_P(BadData, IsNamedByCheckDataAndByTheGame) {
     const std::string root = dir / "data";
     std::filesystem::copy(fixture("plain"), root, std::filesystem::copy_options::recursive);
     std::ofstream(root + "/" + c.file, std::ios::binary | std::ios::trunc) << c.text;
-    for (const char* mode : {"--check-data", "--headless --frames 2"}) {
-        Result r = run(std::string(mode) + " --data-root '" + root + "'");
+    if (c.otherFile)
+        std::ofstream(root + "/" + c.otherFile, std::ios::binary | std::ios::trunc) << c.otherText;
+    for (const std::string mode : {"--check-data", "--headless --frames 2"}) {
+        if (!c.atStart && mode != "--check-data")
+            continue;
+        Result r = run(mode + " --data-root '" + root + "'");
         EXPECT_EQ(r.status, 1) << mode << "\n" << r.err.substr(0, 2000);
         EXPECT_NE(r.err.find(c.file + std::string(":") + c.mention), std::string::npos)
             << mode << "\n"
@@ -176,14 +185,25 @@ TEST_P(BadData, IsNamedByCheckDataAndByTheGame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadData,
-    ::testing::Values(BadDataCase{"a template nested 30000 deep", "templates/Crate.json",
-                                  "{\"components\":\n" + nested("[", "]", 30000) + "}",
-                                  "2:256: nested deeper than 256"},
-                      BadDataCase{"children nested 20000 deep", "scenes/first.json",
-                                  "{\"objects\": [" +
-                                      nested("{\"name\": \"Deep\", \"children\": [", "]}", 20000) +
-                                      "]}",
-                                  "1:"}),
+    ::testing::Values(
+        BadDataCase{"a template nested 30000 deep", "templates/Crate.json",
+                    "{\"components\":\n" + nested("[", "]", 30000) + "}",
+                    "2:256: nested deeper than 256"},
+        BadDataCase{
+            "children nested 20000 deep", "scenes/first.json",
+            "{\"objects\": [" + nested("{\"name\": \"Deep\", \"children\": [", "]}", 20000) + "]}",
+            "1:3824: nested deeper than 256"},
+        BadDataCase{"a template that spawns itself", "templates/Crate.json",
+                    R"({"name": "Crate", "components": [
+                        {"type": "ExplosionObject", "Prefab": {"template": "Crate"}}]})",
+                    " templates spawn one another without end: Crate -> Crate", false},
+        BadDataCase{"templates that spawn each other", "templates/Blast.json",
+                    R"({"name": "Blast", "components": [
+                        {"type": "ExplosionObject", "Prefab": {"template": "Spark"}}]})",
+                    " templates spawn one another without end: Blast -> Spark -> Blast", false,
+                    "templates/Spark.json",
+                    R"({"name": "Spark", "components": [
+                        {"type": "ExplosionObject", "Prefab": {"template": "Blast"}}]})"}),
     testsupport::CaseLabel());
 
 }  // namespace

@@ -2,9 +2,22 @@
 
 #include <cxxabi.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace engine {
+
+std::string outOfRange(const Value& value, double least, double most) {
+    if (!value.isNumber() || (value.asNumber() >= least && value.asNumber() <= most))
+        return "";
+    const auto text = [](double number) {
+        char out[32];
+        std::snprintf(out, sizeof out, "%.15g", number);
+        return std::string(out);
+    };
+    return "expected a number from " + text(least) + " to " + text(most) + ", got " +
+           text(value.asNumber());
+}
 
 TypeRegistry& TypeRegistry::global() {
     static TypeRegistry registry;

@@ -29,6 +29,10 @@ struct FieldInfo {
 
 /// A registered named method: no argument, or one bool, int, float, string or scene object.
 /// A method that returns a Task starts it as a timed sequence of its component.
+/// "" when a number value lies within least..most (other values are not numbers' to judge), else
+/// what the range is.
+std::string outOfRange(const Value& value, double least, double most);
+
 struct MethodInfo {
     std::string name;
     ArgKind parameter = ArgKind::None;
@@ -126,6 +130,17 @@ class TypeBuilder {
             return FieldCodec<M>::read(static_cast<const C&>(c).*member);
         };
         info_.fields.push_back(std::move(f));
+        return *this;
+    }
+
+    /// Bounds the number field declared last: a value in scene data outside least..most is an
+    /// error (counts that would make a scene take without end, say).
+    TypeBuilder& range(double least, double most) {
+        FieldInfo& f = info_.fields.back();
+        f.check = [inner = std::move(f.check), least, most](const Value& v, FieldContext& ctx) {
+            std::string why = inner(v, ctx);
+            return why.empty() ? outOfRange(v, least, most) : why;
+        };
         return *this;
     }
 

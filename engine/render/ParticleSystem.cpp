@@ -7,6 +7,13 @@
 #include "engine/core/Transform.h"
 
 namespace engine {
+namespace {
+
+// Far above any effect of the game's; a scene cannot ask for millions of particles a frame.
+constexpr double kMostParticles = 10000;
+constexpr double kMostEmissionRate = 100000;
+
+}  // namespace
 
 void ParticleSystem::Awake() {
     if (playOnAwake)
@@ -79,7 +86,9 @@ void ParticleSystem::emitOne() {
 void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& t) {
     t.field("enableEmission", &ParticleSystem::enableEmission)
         .field("emissionRate", &ParticleSystem::emissionRate)
+        .range(0, kMostEmissionRate)
         .field("maxParticles", &ParticleSystem::maxParticles)
+        .range(0, kMostParticles)
         .field("startSpeed", &ParticleSystem::startSpeed)
         .field("startLifetime", &ParticleSystem::startLifetime)
         .field("startSize", &ParticleSystem::startSize)

@@ -5,6 +5,12 @@
 #include "engine/physics/Rigidbody.h"
 
 namespace game {
+namespace {
+
+// Far above any explosion of the game's; a blast cannot throw out millions of pieces.
+constexpr double kMostPieces = 1000;
+
+}  // namespace
 
 void ExplosionObject::Start() {
     if (!Prefab || Num < 1)
@@ -35,6 +41,7 @@ void ExplosionObject::Reflect(engine::TypeBuilder<ExplosionObject>& t) {
     t.field("Force", &ExplosionObject::Force)
         .field("Prefab", &ExplosionObject::Prefab)
         .field("Num", &ExplosionObject::Num)
+        .range(0, kMostPieces)
         .field("Scale", &ExplosionObject::Scale)
         .field("Sounds", &ExplosionObject::Sounds)
         .field("LifeTimeObject", &ExplosionObject::LifeTimeObject)

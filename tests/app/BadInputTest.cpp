@@ -193,6 +193,22 @@ INSTANTIATE_TEST_SUITE_P(
             "children nested 20000 deep", "scenes/first.json",
             "{\"objects\": [" + nested("{\"name\": \"Deep\", \"children\": [", "]}", 20000) + "]}",
             "1:3824: nested deeper than 256"},
+        BadDataCase{"a particle count beyond any effect", "templates/Crate.json",
+                    R"({"name": "Crate", "components": [
+                        {"type": "ParticleSystem", "maxParticles": 2147483647,
+                         "emissionRate": 1e9}]})",
+                    " object \"Crate\", component \"ParticleSystem\", field \"maxParticles\": "
+                    "expected a number from 0 to 10000, got 2147483647"},
+        BadDataCase{"an emission rate beyond any effect", "templates/Crate.json",
+                    R"({"name": "Crate", "components": [
+                        {"type": "ParticleSystem", "emissionRate": 1e9}]})",
+                    " object \"Crate\", component \"ParticleSystem\", field \"emissionRate\": "
+                    "expected a number from 0 to 100000, got 1000000000"},
+        BadDataCase{"explosion pieces beyond any blast", "templates/Crate.json",
+                    R"({"name": "Crate", "components": [
+                        {"type": "ExplosionObject", "Num": 2147483647}]})",
+                    " object \"Crate\", component \"ExplosionObject\", field \"Num\": expected "
+                    "a number from 0 to 1000, got 2147483647"},
         BadDataCase{"a template that spawns itself", "templates/Crate.json",
                     R"({"name": "Crate", "components": [
                         {"type": "ExplosionObject", "Prefab": {"template": "Crate"}}]})",

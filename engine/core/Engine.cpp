@@ -13,6 +13,13 @@ constexpr double kStepEpsilon = 1e-7;
 
 }  // namespace
 
+namespace detail {
+std::size_t nextSystemSlot() {
+    static std::size_t count = 0;
+    return count++;
+}
+}  // namespace detail
+
 Engine::Engine() : world_(std::make_unique<World>()), previous_(currentEngine) {
     currentEngine = this;
 }
@@ -21,6 +28,7 @@ Engine::~Engine() {
     // Objects go first: their OnDisable/OnDestroy may still reach the services and the clock.
     world_->clearAll();
     systems_.clear();
+    lookups_.clear();
     world_.reset();
     currentEngine = previous_;
 }

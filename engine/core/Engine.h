@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,6 +69,16 @@ struct Clock {
     bool inFixedStep = false;
 };
 
+namespace detail {
+/// A number of its own for every service type asked for, counted from 0.
+std::size_t nextSystemSlot();
+template <class T>
+std::size_t systemSlot() {
+    static const std::size_t slot = nextSystemSlot();
+    return slot;
+}
+}  // namespace detail
+
 /// The engine: world, clock, services, scene list and the frame loop. Constructing one makes it
 /// the current engine that the static facades (Time, Input, SceneManager, ...) read.
 class Engine {
@@ -100,16 +111,21 @@ class Engine {
     T* addSystem(std::unique_ptr<T> system) {
         T* raw = system.get();
         systems_.push_back(std::move(system));
+        lookups_.clear();
         return raw;
     }
-    /// The service of type T, or null.
+    /// The service of type T, or null. The answer is kept until a service is added.
     template <class T>
     T* system() const {
-        for (const auto& s : systems_) {
-            if (auto* t = dynamic_cast<T*>(s.get()))
-                return t;
+        const std::size_t slot = detail::systemSlot<T>();
+        if (slot >= lookups_.size())
+            lookups_.resize(slot + 1);
+        SystemLookup& lookup = lookups_[slot];
+        if (!lookup.done) {
+            lookup.found = findSystem<T>();
+            lookup.done = true;
         }
-        return nullptr;
+        return static_cast<T*>(lookup.found);
     }
 
     /// Where scenes and templates come from.
@@ -138,6 +154,18 @@ class Engine {
     bool quitRequested() const { return quitRequested_; }
 
   private:
+    struct SystemLookup {
+        bool done = false;
+        void* found = nullptr;
+    };
+    template <class T>
+    T* findSystem() const {
+        for (const auto& s : systems_) {
+            if (auto* t = dynamic_cast<T*>(s.get()))
+                return t;
+        }
+        return nullptr;
+    }
     void runPhysics();
     void finishFrame();
 
@@ -146,6 +174,7 @@ class Engine {
     InputState input_;
     InputBackend* inputBackend_ = nullptr;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    mutable std::vector<SystemLookup> lookups_;  // by detail::systemSlot
     SceneSource* sceneSource_ = nullptr;
     TemplateSource* templateSource_ = nullptr;
     std::vector<std::string> sceneList_;

@@ -1,5 +1,8 @@
 #include "engine/core/FieldCodec.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
@@ -29,8 +32,14 @@ std::string checkNumbers(const Value& v, std::size_t count, const char* what) {
     for (const Value& e : v.asArray()) {
         if (!e.isNumber())
             return std::string("expected ") + what + " of numbers";
+        if (!fitsFloat(e.asNumber()))
+            return "a number is out of the field's range";
     }
     return "";
+}
+
+bool fitsFloat(double number) {
+    return std::isfinite(number) && std::fabs(number) <= std::numeric_limits<float>::max();
 }
 
 float number(const Value& v, std::size_t i) {

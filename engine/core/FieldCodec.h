@@ -52,6 +52,8 @@ inline std::string expected(const char* what, const Value& v) {
 }
 std::string checkNumbers(const Value& v, std::size_t count, const char* what);
 float number(const Value& v, std::size_t i);
+/// True when a number is finite and within float range (beyond, the conversion is undefined).
+bool fitsFloat(double number);
 }  // namespace codec
 
 template <>
@@ -84,7 +86,9 @@ struct FieldCodec<M, std::enable_if_t<std::is_integral_v<M> && !std::is_same_v<M
 template <class M>
 struct FieldCodec<M, std::enable_if_t<std::is_floating_point_v<M>>> {
     static std::string check(const Value& v, FieldContext&) {
-        return v.isNumber() ? "" : codec::expected("a number", v);
+        if (!v.isNumber())
+            return codec::expected("a number", v);
+        return codec::fitsFloat(v.asNumber()) ? "" : "the number is out of the field's range";
     }
     static void assign(M& m, const Value& v, FieldContext&) { m = static_cast<M>(v.asNumber()); }
     static Value read(const M& m) { return static_cast<double>(m); }

@@ -68,6 +68,10 @@ bool DataLibrary::readSceneList(std::string& error) {
             error = where + "an entry is {\"name\": NAME, \"file\": FILE}";
             return false;
         }
+        if (name->asString().empty()) {
+            error = where + "the scene has an empty name";
+            return false;
+        }
         if (!validName(file->asString()) || file->asString().ends_with(".json") == false) {
             error = where + "\"" + file->asString() +
                     "\" is not a file name of scenes/ (letters, digits, space, _-(). ending "

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Layers.h"
 #include "engine/data/SpecFieldContext.h"
 
@@ -16,7 +17,7 @@ bool readVec3(const Value& v, Vec3& out) {
     if (v.kind() != Value::Kind::Array || v.asArray().size() != 3)
         return false;
     for (int i = 0; i < 3; ++i) {
-        if (!v.asArray()[i].isNumber())
+        if (!v.asArray()[i].isNumber() || !codec::fitsFloat(v.asArray()[i].asNumber()))
             return false;
         out[i] = static_cast<float>(v.asArray()[i].asNumber());
     }
@@ -86,10 +87,13 @@ void SceneReader::readEntry(const Value& entry, const std::string& parentPath, O
     }
     out.name = "GameObject";
     if (const Value* name = entry.member("name")) {
-        if (name->kind() == Value::Kind::String)
-            out.name = name->asString();
-        else
+        if (name->kind() != Value::Kind::String)
             error(childPath(parentPath, out.name), "", "", "\"name\" must be a string");
+        else if (name->asString().find('/') != std::string::npos)
+            error(childPath(parentPath, name->asString()), "", "",
+                  "\"name\" holds \"/\", which separates the names of an object path");
+        else
+            out.name = name->asString();
     }
     const std::string path = childPath(parentPath, out.name);
     if (const Value* templ = entry.member("template")) {
@@ -126,6 +130,11 @@ void SceneReader::readInstance(const std::string& templateName, const Value::Obj
         auto name = overrides->find("name");
         if (name != overrides->end() && name->second.kind() == Value::Kind::String)
             rename = &name->second;
+        if (rename && rename->asString().find('/') != std::string::npos) {
+            error(childPath(parentPath, rename->asString()), "", "",
+                  "\"name\" holds \"/\", which separates the names of an object path");
+            return;
+        }
     }
     std::string path = childPath(parentPath, rename ? rename->asString() : templateName);
     if (!templates_.templateExists(templateName)) {
@@ -181,7 +190,7 @@ bool SceneReader::readTransformKey(const std::string& key, const Value& value,
                        : key == "rotation" ? out.rotation
                                            : out.scale;
         if (!readVec3(value, target))
-            error(path, "", "", "\"" + key + "\" must be [x, y, z] numbers");
+            error(path, "", "", "\"" + key + "\" must be [x, y, z] numbers within float range");
     } else {
         return false;
     }

@@ -209,6 +209,20 @@ INSTANTIATE_TEST_SUITE_P(
                         {"type": "ExplosionObject", "Num": 2147483647}]})",
                     " object \"Crate\", component \"ExplosionObject\", field \"Num\": expected "
                     "a number from 0 to 1000, got 2147483647"},
+        BadDataCase{"an object name holding a slash", "scenes/first.json",
+                    R"({"objects": [{"name": "Crate/Lid"}]})",
+                    " object \"Crate/Lid\": \"name\" holds \"/\""},
+        BadDataCase{"an empty scene name", "scenes/list.json",
+                    R"({"scenes": [{"name": "", "file": "first.json"}]})",
+                    " scene 0: the scene has an empty name"},
+        BadDataCase{"a field beyond float range", "templates/Crate.json",
+                    R"({"name": "Crate", "components": [
+                        {"type": "ParticleSystem", "startSpeed": 1e39}]})",
+                    " object \"Crate\", component \"ParticleSystem\", field \"startSpeed\": the "
+                    "number is out of the field's range"},
+        BadDataCase{"a position beyond float range", "scenes/first.json",
+                    R"({"objects": [{"name": "Far", "position": [0, -1e39, 0]}]})",
+                    " object \"Far\": \"position\" must be [x, y, z] numbers within float range"},
         BadDataCase{"a template that spawns itself", "templates/Crate.json",
                     R"({"name": "Crate", "components": [
                         {"type": "ExplosionObject", "Prefab": {"template": "Crate"}}]})",

@@ -1,5 +1,8 @@
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
@@ -29,9 +32,18 @@ bool GameObject::persistent() const {
 }
 
 std::string GameObject::path() const {
-    std::string result = name_;
+    // Sized once, then filled from the end: the own name last, each ancestor's before it.
+    std::size_t size = name_.size();
     for (const Transform* t = transform_.parent(); t; t = t->parent())
-        result = t->name() + "/" + result;
+        size += t->name().size() + 1;
+    std::string result(size, '/');
+    std::size_t end = size - name_.size();
+    std::copy(name_.begin(), name_.end(), result.begin() + static_cast<std::ptrdiff_t>(end));
+    for (const Transform* t = transform_.parent(); t; t = t->parent()) {
+        const std::string& name = t->name();
+        end -= name.size() + 1;
+        std::copy(name.begin(), name.end(), result.begin() + static_cast<std::ptrdiff_t>(end));
+    }
     return result;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/gui/UIDrawing.h"
 
+#include <utility>
+
 #include "engine/gui/GUI.h"
 #include "engine/gui/GuiSystem.h"
 
@@ -17,7 +19,7 @@ void drawPicture(const Rect& overlayRect, const Texture& picture, const Color& c
     c.color = color;
     c.fill = fill;
     c.role = role;
-    gui->record(c);
+    gui->record(std::move(c));
     drawText(overlayRect, caption, captionSize, TextAnchor::MiddleCenter, Color{});
 }
 

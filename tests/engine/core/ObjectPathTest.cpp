@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include "CoreTestSupport.h"
+
+using namespace engine;
+using enginetest::EngineTest;
+
+namespace {
+
+class ObjectPathTest : public EngineTest {};
+
+TEST_F(ObjectPathTest, NamesTheObjectUnderEachOfItsAncestors) {
+    GameObject* root = engine.world().create("UI Root");
+    GameObject* panel = engine.world().create("Health");
+    GameObject* bar = engine.world().create("Bar");
+    panel->transform().SetParent(&root->transform());
+    bar->transform().SetParent(&panel->transform());
+    EXPECT_EQ(root->path(), "UI Root");
+    EXPECT_EQ(panel->path(), "UI Root/Health");
+    EXPECT_EQ(bar->path(), "UI Root/Health/Bar");
+}
+
+TEST_F(ObjectPathTest, FollowsRenamesAndEmptyNames) {
+    GameObject* root = engine.world().create("");
+    GameObject* child = engine.world().create("Child");
+    child->transform().SetParent(&root->transform());
+    EXPECT_EQ(child->path(), "/Child");
+    root->setName("A much longer name than a short string holds");
+    EXPECT_EQ(child->path(), "A much longer name than a short string holds/Child");
+    child->transform().SetParent(nullptr);
+    EXPECT_EQ(child->path(), "Child");
+}
+
+}  // namespace

@@ -21,10 +21,17 @@ std::pair<std::uint64_t, std::size_t> creationKey(const Component& c) {
     return {c.gameObject().creationIndex(), static_cast<std::size_t>(it - list.begin())};
 }
 
+/// Keeps the list in drawing order: the keys of two items never change places, so an item
+/// goes in once at its place.
 template <class T>
-void addOnce(std::vector<T*>& items, T* item) {
-    if (std::find(items.begin(), items.end(), item) == items.end())
-        items.push_back(item);
+void insertInDrawingOrder(std::vector<T*>& items, T* item) {
+    if (std::find(items.begin(), items.end(), item) != items.end())
+        return;
+    auto key = creationKey(*item);
+    auto at = std::upper_bound(items.begin(), items.end(), key, [](const auto& k, const T* other) {
+        return k < creationKey(*other);
+    });
+    items.insert(at, item);
 }
 
 template <class T>
@@ -41,14 +48,6 @@ Color times(const Color& a, const Color& b) {
 }
 
 }  // namespace
-
-template <class T>
-std::vector<T*> GuiSystem::inCreationOrder(const std::vector<T*>& items) {
-    std::vector<T*> sorted = items;
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const T* a, const T* b) { return creationKey(*a) < creationKey(*b); });
-    return sorted;
-}
 
 GuiSystem* GuiSystem::current() {
     return Engine::exists() ? Engine::current().system<GuiSystem>() : nullptr;
@@ -80,15 +79,15 @@ void GuiSystem::guiBegin() {
     commands_.clear();
     recording_ = true;
     resetState();
-    for (ScreenTexture* t : inCreationOrder(textures_)) {
+    for (ScreenTexture* t : textures_) {
         drawer_ = drawerOf(t);
         t->draw();
     }
-    for (ScreenText* t : inCreationOrder(texts_)) {
+    for (ScreenText* t : texts_) {
         drawer_ = drawerOf(t);
         t->draw();
     }
-    for (UIWidget* w : inCreationOrder(widgets_)) {
+    for (UIWidget* w : widgets_) {
         drawer_ = drawerOf(w);
         w->draw();
     }
@@ -119,7 +118,7 @@ void GuiSystem::clearCanvas(UICanvas* canvas) {
         canvas_ = nullptr;
 }
 
-void GuiSystem::record(DrawCommand command) {
+void GuiSystem::record(DrawCommand&& command) {
     command.color = times(color_, command.color);
     if (command.role == DrawCommand::Role::Plain && command.kind != DrawCommand::Kind::Text)
         command.role = drawer_.role;
@@ -147,19 +146,19 @@ void GuiSystem::resetState() {
 }
 
 void GuiSystem::add(ScreenTexture* element) {
-    addOnce(textures_, element);
+    insertInDrawingOrder(textures_, element);
 }
 void GuiSystem::remove(ScreenTexture* element) {
     removeFrom(textures_, element);
 }
 void GuiSystem::add(ScreenText* element) {
-    addOnce(texts_, element);
+    insertInDrawingOrder(texts_, element);
 }
 void GuiSystem::remove(ScreenText* element) {
     removeFrom(texts_, element);
 }
 void GuiSystem::add(UIWidget* widget) {
-    addOnce(widgets_, widget);
+    insertInDrawingOrder(widgets_, widget);
 }
 void GuiSystem::remove(UIWidget* widget) {
     removeFrom(widgets_, widget);

@@ -55,7 +55,7 @@ class GuiSystem : public EngineSystem {
     /// True between guiBegin and the next frame's start (GUI calls are taken).
     bool recording() const { return recording_; }
     /// Appends a command with the current colour, matrix and drawer applied.
-    void record(DrawCommand command);
+    void record(DrawCommand&& command);
     /// Overlay colour and matrix of the GUI facade.
     Color color() const { return color_; }
     void setColor(const Color& color) { color_ = color; }
@@ -78,10 +78,8 @@ class GuiSystem : public EngineSystem {
     UIButton* hoveredButton() const { return hovered_.get(); }
 
   private:
-    template <class T>
-    static std::vector<T*> inCreationOrder(const std::vector<T*>& items);
-
     std::vector<DrawCommand> commands_;
+    // In drawing order: the objects' creation order, then the order of components on an object.
     std::vector<ScreenTexture*> textures_;
     std::vector<ScreenText*> texts_;
     std::vector<UIWidget*> widgets_;

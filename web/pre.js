@@ -84,6 +84,6 @@
             }
         });
     };
-    // The run's state document (web/src/PageState.cpp).
+    // The run's state document (web/src/PageState.cpp); null before the first frame.
     Module.rotorfallState = () => JSON.parse(UTF8ToString(Module._rotorfall_state()));
 })();

@@ -115,7 +115,7 @@ async function playerFlowByTouch(browser, origin) {
     const lines = [];
     const context = await browser.createBrowserContext();
     let page = await openPage(context, origin + '/index.html', lines);
-    const state = () => page.evaluate(() => Module.calledRun && Module._rotorfall_state ? Module.rotorfallState() : null);
+    const state = () => page.evaluate(() => Module.calledRun ? Module.rotorfallState() : null);
     let last = null;
     const stateWhen = (what, check, seconds) => until(what, async () => {
         last = await state();

@@ -21,8 +21,8 @@ void exposeState(const app::GameRunner& runner) {
 
 }  // namespace web
 
-/// The state document as JSON text ("null" before the run starts); valid until the next call.
+/// The state document as JSON text ("null" before the first frame); valid until the next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* rotorfall_state() {
-    pageStateText = pageRunner ? pageRunner->state().dump() : "null";
+    pageStateText = pageRunner && pageRunner->framesRun() > 0 ? pageRunner->state().dump() : "null";
     return pageStateText.c_str();
 }

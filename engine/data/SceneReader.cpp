@@ -66,6 +66,12 @@ void SceneReader::readScene(const Value& document, ObjectSpec& root) {
 
 void SceneReader::readTemplate(const Value& document, const std::string& templateName,
                                ObjectSpec& root) {
+    if (document.kind() == Value::Kind::Object && document.asObject().empty()) {
+        error("", "", "",
+              "the template is empty: a template is an object entry with components or "
+              "children");
+        return;
+    }
     if (document.kind() == Value::Kind::Object && !document.member("name")) {
         Value::Object named = document.asObject();
         named.emplace("name", templateName);

@@ -223,6 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadDataCase{"a position beyond float range", "scenes/first.json",
                     R"({"objects": [{"name": "Far", "position": [0, -1e39, 0]}]})",
                     " object \"Far\": \"position\" must be [x, y, z] numbers within float range"},
+        BadDataCase{"an empty template", "templates/Crate.json", "{}", " the template is empty"},
         BadDataCase{"a template that spawns itself", "templates/Crate.json",
                     R"({"name": "Crate", "components": [
                         {"type": "ExplosionObject", "Prefab": {"template": "Crate"}}]})",

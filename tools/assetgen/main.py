@@ -2,8 +2,8 @@
 data/models/gunship.glb, data/sounds/ (the clips not synthesized at start) and
 tests/fixtures/assets/.
 
-Run from the repository root: python3 tools/assetgen/main.py
-(Ogg Vorbis fixtures need oggenc from Debian's vorbis-tools.)
+Run from the repository root: python3 tools/assetgen/main.py [--data-only]
+(Ogg Vorbis fixtures need oggenc from Debian's vorbis-tools; --data-only writes data/ alone.)
 """
 
 import os
@@ -23,6 +23,8 @@ def main():
     os.makedirs(models, exist_ok=True)
     gunship.model().write(os.path.join(models, "gunship.glb"))
     clips.write(os.path.join(ROOT, "data", "sounds"))
+    if "--data-only" in sys.argv[1:]:
+        return
     fixtures.write(os.path.join(ROOT, "tests", "fixtures", "assets"))
 
 

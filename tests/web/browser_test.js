@@ -147,8 +147,16 @@ async function playerFlowByTouch(browser, origin) {
     };
 
     let s = await settled('UI Root/Start');
-    // "Tap to start", then, on a fresh store, music is on; the player switches it off.
+    // "Tap to start", the first run's help ("Tap to begin"), then, on a fresh store, music is on;
+    // the player switches it off.
     await tap(s, 'UI Root/Start', 'button');
+    const help = (s) => s.overlay.find((e) => e.kind === 'text' && (e.text || '').includes('Tap to begin'));
+    s = await stateWhen('the help', help);
+    const [hx, hy, hw, hh] = help(s).rect.map((v) => v / phone.deviceScaleFactor);
+    await page.touchscreen.touchStart(hx + hw / 2, hy + hh / 2);
+    await new Promise((resolve) => setTimeout(resolve, 200));
+    await page.touchscreen.touchEnd();
+    s = await stateWhen('the help gone', (s) => !help(s));
     s = await settled('MainMenu/Music');
     assert.notStrictEqual(s.store.Music, 0);
     await tap(s, 'MainMenu/Music', 'button');

@@ -180,11 +180,12 @@ async function playerFlowByTouch(browser, origin) {
     s = await stateWhen('the gun firing', (s) => s.game.c_bulletCount < bullets - 5);
     await page.touchscreen.touchEnd();
 
-    // A device turned to the right turns the gunship.
+    // A device turned to the side turns the gunship (held in landscape, that is about its own
+    // x axis: beta).
     const player = Object.keys(s.objects).find((name) => s.objects[name].tag === 'Player');
     const heading = s.objects[player].euler[1];
     const cdp = await page.createCDPSession();
-    await cdp.send('DeviceOrientation.setDeviceOrientationOverride', {alpha: 0, beta: 0, gamma: -25});
+    await cdp.send('DeviceOrientation.setDeviceOrientationOverride', {alpha: 0, beta: 25, gamma: 0});
     await stateWhen('the gunship turning', (s) => Math.abs(s.objects[player].euler[1] - heading) > 5);
     await cdp.send('DeviceOrientation.clearDeviceOrientationOverride');
 

@@ -37,8 +37,6 @@ class DamageManager : public engine::Component {
 
   private:
     void Dead();
-
-    float smoketime = 0.3f;
 };
 
 }  // namespace game

@@ -62,8 +62,10 @@ Value toValue(const nlohmann::json& j) {
 // The library's message without its "[json.exception...] parse error at ...: " prefix.
 std::string reason(const std::string& what) {
     auto at = what.find("parse error");
-    if (at == std::string::npos)
-        return what;
+    if (at == std::string::npos) {
+        auto tag = what.find("] ");
+        return tag == std::string::npos ? what : what.substr(tag + 2);
+    }
     auto colon = what.find(": ", at);
     return colon == std::string::npos ? what : what.substr(colon + 2);
 }
@@ -98,6 +100,10 @@ bool JsonReader::parse(const std::string& text, const std::string& source, Value
         const std::size_t offending =
             e.byte > 0 ? std::min<std::size_t>(e.byte - 1, text.size()) : 0;
         error = jsonPosition(text, source, offending) + ": JSON syntax error: " + reason(e.what());
+        return false;
+    } catch (const nlohmann::json::out_of_range& e) {
+        // A number beyond the range of double ("1e999"); the parser gives no position for it.
+        error = source + ": JSON number out of range: " + reason(e.what());
         return false;
     }
     out = toValue(j);

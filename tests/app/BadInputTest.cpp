@@ -223,6 +223,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadDataCase{"a position beyond float range", "scenes/first.json",
                     R"({"objects": [{"name": "Far", "position": [0, -1e39, 0]}]})",
                     " object \"Far\": \"position\" must be [x, y, z] numbers within float range"},
+        BadDataCase{"a number beyond double range", "templates/Crate.json",
+                    R"({"name": "Crate", "components": [
+                        {"type": "ParticleSystem", "startSpeed": 1e999}]})",
+                    " JSON number out of range: number overflow parsing '1e999'"},
         BadDataCase{"an empty template", "templates/Crate.json", "{}", " the template is empty"},
         BadDataCase{"a template that spawns itself", "templates/Crate.json",
                     R"({"name": "Crate", "components": [

@@ -98,6 +98,7 @@ void AudioSource::Reflect(TypeBuilder<AudioSource>& t) {
         .field("minDistance", &AudioSource::minDistance)
         .field("maxDistance", &AudioSource::maxDistance)
         .field("playOnAwake", &AudioSource::playOnAwake)
+        .field("music", &AudioSource::music)
         .method("Play", &AudioSource::Play)
         .method("Pause", &AudioSource::Pause)
         .method("UnPause", &AudioSource::UnPause)

@@ -31,6 +31,9 @@ class AudioSource : public Component {
     float maxDistance = 500;
     /// Starts playing each time the source becomes active and enabled.
     bool playOnAwake = true;
+    /// Belongs to the music group (its loudness also follows the music volume); otherwise to
+    /// the effects group.
+    bool music = false;
 
     /// Joins the audio service (and plays when playOnAwake).
     void OnEnable() override;

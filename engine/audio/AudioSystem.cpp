@@ -44,6 +44,16 @@ void AudioSystem::remove(AudioSource* source) {
     std::erase(sources_, source);
 }
 
+void AudioSystem::setMusicVolume(float volume) {
+    musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    backend_->setGroupVolumes(musicVolume_, effectsVolume_);
+}
+
+void AudioSystem::setEffectsVolume(float volume) {
+    effectsVolume_ = std::clamp(volume, 0.0f, 1.0f);
+    backend_->setGroupVolumes(musicVolume_, effectsVolume_);
+}
+
 void AudioSystem::add(AudioListener* listener) {
     if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end())
         listeners_.push_back(listener);

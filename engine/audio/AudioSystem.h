@@ -38,6 +38,12 @@ class AudioSystem : public EngineSystem {
     void remove(AudioListener* listener);
     /// The listener in use (the first announced), or null.
     AudioListener* listener() const { return listeners_.empty() ? nullptr : listeners_.front(); }
+    /// Loudness 0..1 of the sources marked as music (clamped); 1 until set. Kept across scenes.
+    void setMusicVolume(float volume);
+    float musicVolume() const { return musicVolume_; }
+    /// Loudness 0..1 of every other source and of one-shots (clamped); 1 until set.
+    void setEffectsVolume(float volume);
+    float effectsVolume() const { return effectsVolume_; }
 
   private:
     std::unique_ptr<AudioBackend> backend_;
@@ -45,6 +51,8 @@ class AudioSystem : public EngineSystem {
     std::vector<AudioListener*> listeners_;
     long long lastFrame_ = -1;
     bool suspended_ = false;
+    float musicVolume_ = 1;
+    float effectsVolume_ = 1;
 };
 
 }  // namespace engine

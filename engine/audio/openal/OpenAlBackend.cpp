@@ -46,6 +46,7 @@ struct OpenAlBackend::Device {
     struct OneShot {
         ALuint id = 0;
         const AudioSource* owner = nullptr;
+        float volume = 1;
     };
     struct Buffer {
         std::weak_ptr<const ClipData> clip;
@@ -60,6 +61,8 @@ struct OpenAlBackend::Device {
     std::map<const ClipData*, Buffer> buffers;
     std::vector<ALuint> held;  // voices paused by a pause or suspension
     Vec3 listenerPosition{0};
+    float musicVolume = 1;
+    float effectsVolume = 1;
 
     ~Device() {
         for (auto& [source, voice] : voices)
@@ -111,7 +114,8 @@ struct OpenAlBackend::Device {
     // Position, fading and loudness of a voice from its source (silent out of hearing range).
     void place(ALuint id, const AudioSource& source, float volume) {
         ALfloat at[3] = {0, 0, 0};
-        float gain = source.mute ? 0.0f : std::max(0.0f, volume);
+        const float group = source.music ? musicVolume : effectsVolume;
+        float gain = source.mute ? 0.0f : std::max(0.0f, volume) * group;
         if (positioned(source)) {
             toAl(positionOf(source), at);
             if (glm::distance(positionOf(source), listenerPosition) > source.maxDistance)
@@ -265,10 +269,10 @@ void OpenAlBackend::playOneShot(const AudioSource& source, const AudioClip& clip
     if (!clip || clip->samples.empty())
         return;
     alcMakeContextCurrent(device_->context);
-    Device::OneShot shot{0, &source};
+    Device::OneShot shot{0, &source, volume};
     alGenSources(1, &shot.id);
     alSourcei(shot.id, AL_BUFFER, ALint(device_->buffer(clip)));
-    device_->place(shot.id, source, source.volume * volume);
+    device_->place(shot.id, source, volume);
     if (suspended_ || paused_)
         device_->held.push_back(shot.id);
     else
@@ -291,6 +295,15 @@ void OpenAlBackend::sourceRemoved(const AudioSource& source) {
         alDeleteSources(1, &shot.id);
         return true;
     });
+}
+
+void OpenAlBackend::setGroupVolumes(float music, float effects) {
+    alcMakeContextCurrent(device_->context);
+    device_->musicVolume = music;
+    device_->effectsVolume = effects;
+    // Voices follow at the next sync; one-shots playing now follow at once.
+    for (const Device::OneShot& shot : device_->oneShots)
+        device_->place(shot.id, *shot.owner, shot.volume);
 }
 
 void OpenAlBackend::setSuspended(bool suspended) {

@@ -27,6 +27,7 @@ class OpenAlBackend : public AudioBackend {
     void playOneShot(const AudioSource& source, const AudioClip& clip, float volume) override;
     void sourceRemoved(const AudioSource& source) override;
     void setSuspended(bool suspended) override;
+    void setGroupVolumes(float music, float effects) override;
 
     /// Holds every voice where it is (the window went to the background) or lets them go on.
     void setPaused(bool paused);

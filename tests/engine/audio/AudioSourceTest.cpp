@@ -36,6 +36,9 @@ class RecordingBackend : public AudioBackend {
     void setSuspended(bool suspended) override {
         notes->push_back(suspended ? "suspended" : "resumed");
     }
+    void setGroupVolumes(float music, float effects) override {
+        notes->push_back("volumes " + std::to_string(music) + " " + std::to_string(effects));
+    }
 };
 
 /// Suspends the game while held is set (as a full-screen ad does).
@@ -153,6 +156,20 @@ TEST_F(AudioSourceTest, SuspendedGameSilencesTheBackendAndFreezesPlayback) {
     seconds(0.1f);
     EXPECT_EQ(notes, (std::vector<std::string>{"suspended", "resumed"}));
     EXPECT_GT(source->time(), at);
+}
+
+TEST_F(AudioSourceTest, GroupVolumesAreClampedKeptAndHandedToTheBackend) {
+    AudioSystem& audio = *AudioSystem::current();
+    EXPECT_EQ(audio.musicVolume(), 1);
+    EXPECT_EQ(audio.effectsVolume(), 1);
+    audio.setMusicVolume(0.25f);
+    audio.setEffectsVolume(2);
+    audio.setMusicVolume(-1);
+    EXPECT_EQ(audio.musicVolume(), 0);
+    EXPECT_EQ(audio.effectsVolume(), 1);
+    EXPECT_EQ(notes,
+              (std::vector<std::string>{"volumes 0.250000 1.000000", "volumes 0.250000 1.000000",
+                                        "volumes 0.000000 1.000000"}));
 }
 
 TEST_F(AudioSourceTest, FirstActiveListenerIsUsed) {

@@ -122,6 +122,41 @@ TEST_F(OpenAlLoopback, StoppedMutedAndPausedSourcesAreSilent) {
     EXPECT_LT(loudness(), kSilent);
 }
 
+TEST_F(OpenAlLoopback, MusicAndEffectsFollowTheirGroupVolumes) {
+    hum->spatialBlend = 0;
+    ASSERT_GT(loudness(), kAudible);
+    const float full = loudness();
+    AudioSystem& audio = *AudioSystem::current();
+    audio.setEffectsVolume(0.5f);
+    EXPECT_NEAR(loudness() / full, 0.5f, 0.05f);
+    audio.setMusicVolume(0);  // the hum is an effect
+    EXPECT_NEAR(loudness() / full, 0.5f, 0.05f);
+    hum->music = true;
+    EXPECT_LT(loudness(), kSilent);
+    audio.setMusicVolume(1);
+    audio.setEffectsVolume(0);
+    EXPECT_NEAR(loudness() / full, 1.0f, 0.05f);
+}
+
+TEST_F(OpenAlLoopback, AOneShotSoundsAtItsSourcesVolumeTimesItsScale) {
+    hum->Stop();
+    hum->spatialBlend = 0;
+    ASSERT_LT(loudness(), kSilent);
+    auto heard = [&](float sourceVolume, float scale) {
+        hum->volume = sourceVolume;
+        engine.frame(1.0f / 60);
+        hum->PlayOneShot(tone(330), scale);
+        backend->render(kRate / 20);
+        const float level = rms(backend->render(kRate / 10));
+        backend->render(kRate * 2);  // let it finish
+        return level;
+    };
+    const float full = heard(1, 1);
+    ASSERT_GT(full, kAudible);
+    EXPECT_NEAR(heard(0.5f, 1) / full, 0.5f, 0.05f);
+    EXPECT_NEAR(heard(0.5f, 0.5f) / full, 0.25f, 0.05f);
+}
+
 TEST_F(OpenAlLoopback, OneShotsAndSynthesizedClipsAreAudible) {
     hum->Stop();
     ASSERT_LT(loudness(), kSilent);

@@ -7,6 +7,8 @@ Coordinates are glTF's: right-handed, +y up, +z the model's front, +x its left.
 import json
 import struct
 
+from shapes import merged
+
 
 class Glb:
     def __init__(self):
@@ -33,10 +35,10 @@ class Glb:
         self.doc["bufferViews"].append(view)
         return len(self.doc["bufferViews"]) - 1
 
-    def _floats(self, rows, kind, bounds=False):
+    def _floats(self, rows, kind, bounds=False, target=34962):
         width = len(rows[0])
         data = b"".join(struct.pack("<%df" % width, *row) for row in rows)
-        accessor = {"bufferView": self._view(data, 34962), "componentType": 5126,
+        accessor = {"bufferView": self._view(data, target), "componentType": 5126,
                     "count": len(rows), "type": kind}
         if bounds:
             accessor["min"] = [min(r[i] for r in rows) for i in range(width)]
@@ -73,15 +75,21 @@ class Glb:
         """Adds a mesh of (Shape, material index) parts. Returns its index."""
         primitives = []
         for shape, material in parts:
-            primitives.append({
-                "attributes": {"POSITION": self._floats(shape.positions, "VEC3", bounds=True),
-                               "NORMAL": self._floats(shape.normals, "VEC3"),
-                               "TEXCOORD_0": self._floats(shape.uvs, "VEC2")},
-                "indices": self._indices(shape.indices),
-                "material": material,
-            })
+            attributes = {"POSITION": self._floats(shape.positions, "VEC3", bounds=True),
+                          "NORMAL": self._floats(shape.normals, "VEC3")}
+            # Texture coordinates only where a picture is laid on.
+            if "baseColorTexture" in self.doc["materials"][material]["pbrMetallicRoughness"]:
+                attributes["TEXCOORD_0"] = self._floats(shape.uvs, "VEC2")
+            primitives.append({"attributes": attributes, "indices": self._indices(shape.indices),
+                               "material": material})
         self.doc["meshes"].append({"name": name, "primitives": primitives})
         return len(self.doc["meshes"]) - 1
+
+    def piece(self, name, parts, parent=None, translation=None):
+        """A node drawing parts, each a list of shapes with a material index; a part's shapes are
+        merged into one primitive (one draw call). Returns the node's index."""
+        mesh = self.mesh(name, [(merged(*shapes), material) for shapes, material in parts if shapes])
+        return self.node(name, parent=parent, translation=translation, mesh=mesh)
 
     def node(self, name, parent=None, translation=None, rotation=None, scale=None, mesh=None):
         """Adds a node below parent (an index; None: the scene's top). Returns its index."""
@@ -101,6 +109,17 @@ class Glb:
         else:
             self.doc["nodes"][parent].setdefault("children", []).append(index)
         return index
+
+    def animation(self, name, tracks):
+        """Adds an animation of linearly blended rotations: tracks of (node index, key times in
+        seconds, rotations as quaternions x, y, z, w)."""
+        samplers, channels = [], []
+        for node, times, rotations in tracks:
+            samplers.append({"input": self._floats([(t,) for t in times], "SCALAR", bounds=True, target=None),
+                             "output": self._floats(rotations, "VEC4", target=None),
+                             "interpolation": "LINEAR"})
+            channels.append({"sampler": len(samplers) - 1, "target": {"node": node, "path": "rotation"}})
+        self.doc.setdefault("animations", []).append({"name": name, "samplers": samplers, "channels": channels})
 
     def bytes(self):
         self.doc["buffers"] = [{"byteLength": len(self.bin)}]

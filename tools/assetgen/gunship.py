@@ -6,7 +6,7 @@ weapons' muzzles ("GunMuzzle", "PodMuzzleLeft", "PodMuzzleRight" mark them).
 
 from glb import Glb
 from pictures import png
-from shapes import Shape, box, cylinder, loft
+from shapes import box, cylinder, loft, merged
 
 OLIVE = (0.28, 0.34, 0.19, 1)
 DARK = (0.12, 0.13, 0.13, 1)
@@ -16,14 +16,6 @@ SAND = (0.62, 0.55, 0.38, 1)
 # Node positions, also where the scene puts the objects that stand in for them.
 MAIN_ROTOR = (0, 1.55, 0)
 TAIL_ROTOR = (0.32, 1.15, -7.35)
-
-
-def merged(*shapes):
-    """The shapes as one."""
-    out = Shape()
-    for shape in shapes:
-        out.add(shape)
-    return out
 
 
 def camouflage():

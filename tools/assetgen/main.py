@@ -1,6 +1,6 @@
 """Writes the game's asset files and the loader tests' fixtures:
-data/models/gunship.glb, data/sounds/ (the clips not synthesized at start) and
-tests/fixtures/assets/.
+data/models/ (every unit, wreck, debris and building model), data/sounds/ (the clips not
+synthesized at start) and tests/fixtures/assets/.
 
 Run from the repository root: python3 tools/assetgen/main.py [--data-only]
 (Ogg Vorbis fixtures need oggenc from Debian's vorbis-tools; --data-only writes data/ alone.)
@@ -11,17 +11,29 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 
+import aircraft  # noqa: E402
+import buildings  # noqa: E402
 import clips  # noqa: E402
 import fixtures  # noqa: E402
 import gunship  # noqa: E402
+import ships  # noqa: E402
+import soldier  # noqa: E402
+import vehicles  # noqa: E402
+import wrecks  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
+
+# Model name (the file data/models/NAME.glb) -> its builder.
+MODELS = {"gunship": gunship.model}
+for family in (ships, vehicles, soldier, aircraft, buildings, wrecks):
+    MODELS.update(family.MODELS)
 
 
 def main():
     models = os.path.join(ROOT, "data", "models")
     os.makedirs(models, exist_ok=True)
-    gunship.model().write(os.path.join(models, "gunship.glb"))
+    for name, build in MODELS.items():
+        build().write(os.path.join(models, name + ".glb"))
     clips.write(os.path.join(ROOT, "data", "sounds"))
     if "--data-only" in sys.argv[1:]:
         return

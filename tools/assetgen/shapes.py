@@ -70,33 +70,126 @@ def box(centre, size):
     return s
 
 
+def _centre(points):
+    return tuple(sum(p[i] for p in points) / len(points) for i in range(3))
+
+
+def _distinct(corners):
+    """The corners without repeats of a neighbour (a ring drawn to a point leaves triangles)."""
+    out = []
+    for c in corners:
+        if not out or c != out[-1]:
+            out.append(c)
+    while len(out) > 1 and out[0] == out[-1]:
+        out.pop()
+    return out
+
+
+def tube(rings):
+    """A closed surface through rings of points (each ring as many corners, in the same order
+    around it): quads between neighbouring rings, and the two end rings as caps. A ring may be
+    drawn to a single point (a nose, a bow)."""
+    s = Shape()
+    centres = [_centre(r) for r in rings]
+    for i in range(len(rings) - 1):
+        inside = _centre([centres[i], centres[i + 1]])
+        a, b = rings[i], rings[i + 1]
+        for k in range(len(a)):
+            k2 = (k + 1) % len(a)
+            quad = _distinct([a[k], a[k2], b[k2], b[k]])
+            if len(quad) >= 3:
+                s.face(quad, inside)
+    for end, near in ((0, 1), (len(rings) - 1, len(rings) - 2)):
+        cap = _distinct(rings[end])
+        if len(cap) >= 3:
+            s.face(cap, centres[near])
+    return s
+
+
 def loft(sections, sides=8):
     """A closed tube along z through cross-sections (z, y centre, half width, half height),
     each an ellipse-like polygon of sides corners."""
     rings = []
     for z, y, hw, hh in sections:
-        ring = []
-        for k in range(sides):
-            a = 2 * math.pi * (k + 0.5) / sides
-            ring.append((hw * math.cos(a), y + hh * math.sin(a), z))
-        rings.append(ring)
-    s = Shape()
-    for i in range(len(rings) - 1):
-        inside = (0, (sections[i][1] + sections[i + 1][1]) / 2, (sections[i][0] + sections[i + 1][0]) / 2)
-        for k in range(sides):
-            k2 = (k + 1) % sides
-            quad = [rings[i][k], rings[i][k2], rings[i + 1][k2], rings[i + 1][k]]
-            if sections[i][2] == 0 and sections[i][3] == 0:
-                s.face([quad[0], quad[2], quad[3]], inside)
-            elif sections[i + 1][2] == 0 and sections[i + 1][3] == 0:
-                s.face([quad[0], quad[1], quad[2]], inside)
-            else:
-                s.face(quad, inside)
-    for end, step in ((0, 1), (len(rings) - 1, -1)):
-        if sections[end][2] > 0 and sections[end][3] > 0:
-            inside = (0, sections[end][1], sections[end][0] + step * 0.01)
-            s.face(rings[end], inside)
-    return s
+        rings.append([(hw * math.cos(2 * math.pi * (k + 0.5) / sides),
+                       y + hh * math.sin(2 * math.pi * (k + 0.5) / sides), z) for k in range(sides)])
+    return tube(rings)
+
+
+def prism(outline, y0, y1):
+    """An upright prism: a convex outline of (x, z) corners from height y0 to y1."""
+    return tube([[(x, y0, z) for x, z in outline], [(x, y1, z) for x, z in outline]])
+
+
+def hull(stations, keel):
+    """A ship's hull along z: stations (z, half beam at the deck, deck height) from stern to
+    bow; the sides slope in to half the beam at the keel height. A station of half beam 0 is a
+    stem."""
+    rings = []
+    for z, beam, deck in stations:
+        rings.append([(beam, deck, z), (-beam, deck, z), (-beam / 2, keel, z), (beam / 2, keel, z)])
+    return tube(rings)
+
+
+def dome(centre, radius, height, sides=10, bands=3):
+    """A half ellipsoid standing on its flat base."""
+    cx, cy, cz = centre
+    rings = []
+    for j in range(bands + 1):
+        a = math.pi / 2 * j / bands
+        r, y = radius * math.cos(a), cy + height * math.sin(a)
+        rings.append([(cx + r * math.cos(2 * math.pi * k / sides), y,
+                       cz + r * math.sin(2 * math.pi * k / sides)) for k in range(sides)])
+    return tube(rings)
+
+
+def merged(*shapes):
+    """The shapes as one."""
+    out = Shape()
+    for shape in shapes:
+        out.add(shape)
+    return out
+
+
+def _turn(p, axis, degrees):
+    c, s = math.cos(math.radians(degrees)), math.sin(math.radians(degrees))
+    x, y, z = p
+    if axis == "x":
+        return (x, c * y - s * z, s * y + c * z)
+    if axis == "y":
+        return (c * x + s * z, y, -s * x + c * z)
+    return (c * x - s * y, s * x + c * y, z)
+
+
+def turned(shape, axis, degrees, pivot=(0, 0, 0)):
+    """The shape turned about an axis ("x", "y" or "z") through pivot, by degrees (right-handed,
+    glTF's frame)."""
+    out = Shape()
+    out.positions = [tuple(a + b for a, b in zip(_turn(_sub(p, pivot), axis, degrees), pivot))
+                     for p in shape.positions]
+    out.normals = [_turn(n, axis, degrees) for n in shape.normals]
+    out.uvs, out.indices = list(shape.uvs), list(shape.indices)
+    return out
+
+
+def moved(shape, offset):
+    """The shape moved by offset."""
+    out = Shape()
+    out.positions = [tuple(a + b for a, b in zip(p, offset)) for p in shape.positions]
+    out.normals, out.uvs, out.indices = list(shape.normals), list(shape.uvs), list(shape.indices)
+    return out
+
+
+def mirrored(shape):
+    """The shape mirrored across x = 0 (its faces still facing out)."""
+    out = Shape()
+    out.positions = [(-p[0], p[1], p[2]) for p in shape.positions]
+    out.normals = [(-n[0], n[1], n[2]) for n in shape.normals]
+    out.uvs = list(shape.uvs)
+    for k in range(0, len(shape.indices), 3):
+        a, b, c = shape.indices[k:k + 3]
+        out.indices += [a, c, b]
+    return out
 
 
 def cylinder(centre, radius, length, axis="z", sides=10):

@@ -76,7 +76,7 @@ def city_blocks(rng, ground_units, routes):
         i = len(blocks)
         blocks.append(obj("Building %d" % (i + 1), tag="Terrain", layer="Obstacle", pos=(round(x), 0, round(z)),
                           comps=[comp("BoxCollider", size=[w, h, d], center=[0, h / 2, 0])],
-                          children=[building(w, h, d)]))
+                          children=[building(i, w, h, d)]))
     return obj("City", children=blocks)
 
 

@@ -1,8 +1,10 @@
-"""Procedural looks of the game's units, built from the engine's primitive meshes.
+"""Looks of the game's units, wrecks and buildings, drawn from the model files tools/assetgen
+writes into data/models/.
 
-Each returns a list of child objects (named "Model" parts) to hang under a unit's root object;
-colours make the kinds recognisable at a glance. The gunship also has a model file
-(gunship_model); its primitive look stays for the application icons.
+A unit whose own objects carry pieces of its model (ship turrets, the gun's mount and barrels,
+the drone's propeller) draws the model from its root object (model_on_unit); the others hang a
+child object "Model" below it (model_child). The gunship's primitive look (gunship) stays for the
+application icons.
 """
 
 import os
@@ -12,17 +14,14 @@ from common import comp, obj, shape
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "assetgen"))
 
+import aircraft  # noqa: E402
 import gunship as gunship_file  # noqa: E402
+import ships  # noqa: E402
+import vehicles  # noqa: E402
 
 OLIVE = (0.30, 0.36, 0.20, 1)
 DARK = (0.15, 0.16, 0.17, 1)
-GREY = (0.50, 0.53, 0.56, 1)
-LIGHT_GREY = (0.70, 0.72, 0.74, 1)
-SAND = (0.76, 0.66, 0.45, 1)
-RED = (0.62, 0.16, 0.12, 1)
-TAN = (0.55, 0.47, 0.30, 1)
 GLASS = (0.35, 0.55, 0.70, 1)
-WHITE = (0.9, 0.9, 0.9, 1)
 
 
 def model(*parts):
@@ -49,103 +48,53 @@ def engine_frame(p):
     return (-p[0], p[1], p[2])
 
 
+def model_on_unit(name):
+    """The renderer drawing model NAME from a unit's own object: its nodes named like the unit's
+    children are drawn where those children are."""
+    return comp("MeshRenderer", mesh="None", model={"model": name})
+
+
+def model_child(name, children=(), object_name="Model", **placement):
+    """A child object (named "Model" unless object_name says otherwise) drawing model NAME; its
+    nodes named like objects below it are drawn where those objects are."""
+    return obj(object_name, comps=[model_on_unit(name)], children=list(children), **placement)
+
+
+def rotors(main, tail):
+    """Objects that stand in for a helicopter's rotor nodes and spin them."""
+    return [obj("MainRotor", pos=engine_frame(main), comps=[comp("Spin", axis=[0, 1, 0], degreesPerSecond=1080)]),
+            obj("TailRotor", pos=engine_frame(tail), comps=[comp("Spin", axis=[1, 0, 0], degreesPerSecond=2160)])]
+
+
 def gunship_model():
-    """The gunship drawn from its model file (tools/assetgen/gunship.py); the objects named after
-    its rotor nodes stand in for them and spin them."""
-    return obj("Model", comps=[comp("MeshRenderer", mesh="None", model={"model": "gunship"})], children=[
-        obj("MainRotor", pos=engine_frame(gunship_file.MAIN_ROTOR),
-            comps=[comp("Spin", axis=[0, 1, 0], degreesPerSecond=1080)]),
-        obj("TailRotor", pos=engine_frame(gunship_file.TAIL_ROTOR),
-            comps=[comp("Spin", axis=[1, 0, 0], degreesPerSecond=2160)]),
-    ])
-
-
-def destroyer():
-    return model(
-        shape("Box", GREY, scale=(12, 4, 60), name="Hull"),
-        shape("Cone", GREY, pos=(0, -2, 30), rot=(90, 0, 0), scale=(12, 10, 4), name="Bow"),
-        shape("Box", LIGHT_GREY, pos=(0, 4, -6), scale=(8, 5, 14), name="Bridge"),
-        shape("Cylinder", DARK, pos=(0, 8, -8), scale=(2, 2.5, 2), name="Funnel"),
-        shape("Box", DARK, pos=(0, 3, 16), scale=(3, 1.5, 4), name="Turret"),
-    )
-
-
-def patrol_boat():
-    return model(
-        shape("Box", LIGHT_GREY, scale=(5, 2, 18), name="Hull"),
-        shape("Box", WHITE, pos=(0, 2, -2), scale=(3.5, 2.5, 5), name="Cabin"),
-        shape("Box", DARK, pos=(0, 1.6, 5), scale=(1.2, 0.8, 2.5), name="Gun"),
-    )
-
-
-def carrier():
-    return model(
-        shape("Box", DARK, scale=(30, 8, 140), name="Hull"),
-        shape("Box", GREY, pos=(0, 4.2, 0), scale=(34, 0.5, 150), name="Deck"),
-        shape("Box", LIGHT_GREY, pos=(13, 10, -20), scale=(5, 12, 20), name="Island"),
-    )
-
-
-def truck():
-    return model(
-        shape("Box", TAN, pos=(0, 1.6, 2.2), scale=(2.4, 2.2, 1.8), name="Cab"),
-        shape("Box", OLIVE, pos=(0, 1.5, -1.0), scale=(2.5, 2.0, 4.4), name="Bed"),
-        shape("Cylinder", DARK, pos=(1.3, 0.5, 2.0), rot=(0, 0, 90), scale=(1, 0.3, 1), name="Wheel1"),
-        shape("Cylinder", DARK, pos=(-1.3, 0.5, 2.0), rot=(0, 0, 90), scale=(1, 0.3, 1), name="Wheel2"),
-        shape("Cylinder", DARK, pos=(1.3, 0.5, -2.0), rot=(0, 0, 90), scale=(1, 0.3, 1), name="Wheel3"),
-        shape("Cylinder", DARK, pos=(-1.3, 0.5, -2.0), rot=(0, 0, 90), scale=(1, 0.3, 1), name="Wheel4"),
-    )
-
-
-def soldier():
-    return model(
-        shape("Cylinder", OLIVE, pos=(0, 0.9, 0), scale=(0.6, 0.55, 0.4), name="Body"),
-        shape("Sphere", TAN, pos=(0, 1.75, 0), scale=(0.35, 0.35, 0.35), name="Head"),
-        shape("Box", DARK, pos=(0.3, 1.1, 0.4), scale=(0.1, 0.1, 0.9), name="Rifle"),
-    )
-
-
-def anti_air_gun():
-    return model(
-        shape("Box", OLIVE, pos=(0, 0.6, 0), scale=(3.5, 1.2, 3.5), name="Base"),
-        shape("Sphere", OLIVE, pos=(0, 1.6, 0), scale=(2, 1.4, 2), name="Mount"),
-    )
-
-
-def anti_air_barrels():
-    return [
-        shape("Cylinder", DARK, pos=(0.35, 0, 1.6), rot=(90, 0, 0), scale=(0.25, 1.6, 0.25), name="Barrel1"),
-        shape("Cylinder", DARK, pos=(-0.35, 0, 1.6), rot=(90, 0, 0), scale=(0.25, 1.6, 0.25), name="Barrel2"),
-    ]
+    """The gunship drawn from its model file, its rotors spinning."""
+    return model_child("gunship", rotors(gunship_file.MAIN_ROTOR, gunship_file.TAIL_ROTOR))
 
 
 def enemy_helicopter():
-    return model(
-        shape("Box", RED, scale=(2.0, 1.8, 5.5), name="Body"),
-        shape("Sphere", GLASS, pos=(0, 0.2, 2.8), scale=(1.7, 1.3, 1.5), name="Canopy"),
-        shape("Cylinder", RED, pos=(0, 0.4, -5.2), rot=(90, 0, 0), scale=(0.45, 2.5, 0.45), name="Tail"),
-        shape("Box", DARK, pos=(0, 1.25, 0), scale=(11, 0.08, 0.5), name="Rotor"),
-        shape("Box", DARK, pos=(0, 1.25, 0), rot=(0, 90, 0), scale=(11, 0.08, 0.5), name="Rotor2"),
-    )
+    return model_child("helicopter", rotors(aircraft.HELI_MAIN_ROTOR, aircraft.HELI_TAIL_ROTOR))
 
 
-def jet():
-    return model(
-        shape("Cylinder", LIGHT_GREY, rot=(90, 0, 0), scale=(1.4, 4.5, 1.4), name="Fuselage"),
-        shape("Cone", LIGHT_GREY, pos=(0, 0, 4.5), rot=(90, 0, 0), scale=(1.4, 2.5, 1.4), name="Nose"),
-        shape("Box", GREY, pos=(0, 0, -0.5), scale=(11, 0.2, 3), name="Wings"),
-        shape("Box", GREY, pos=(0, 1.2, -3.8), scale=(0.2, 2.2, 1.5), name="Fin"),
-        shape("Box", GREY, pos=(0, 0, -3.9), scale=(4.5, 0.15, 1.2), name="Tailplane"),
-    )
+def turret_mounts(big):
+    """Where a destroyer's (big) or a patrol boat's turrets stand, by the turret's object name."""
+    return {name: engine_frame(p) for name, p in
+            (ships.DESTROYER_TURRETS if big else ships.PATROL_BOAT_TURRETS).items()}
 
 
-def drone():
-    return model(
-        shape("Sphere", DARK, scale=(1.6, 0.8, 1.6), name="Body"),
-        shape("Box", GREY, scale=(5, 0.15, 0.3), rot=(0, 45, 0), name="Arm1"),
-        shape("Box", GREY, scale=(5, 0.15, 0.3), rot=(0, -45, 0), name="Arm2"),
-    )
+def drone_propeller():
+    return engine_frame(aircraft.DRONE_PROPELLER)
 
 
-def building(width, height, depth, color=SAND):
-    return model(shape("Box", color, pos=(0, height / 2, 0), scale=(width, height, depth), name="Block"))
+def anti_air_mount():
+    return engine_frame(vehicles.AA_MOUNT)
+
+
+# A city lot's look by its number: block, tower and domed house in turn.
+BUILDINGS = ("building_block", "building_tower", "building_house")
+
+
+def building(number, width, height, depth):
+    """A building filling its lot: the model's unit box scaled to it."""
+    return model_child(BUILDINGS[number % len(BUILDINGS)], scale=(width, height, depth))
+
+

@@ -1,6 +1,7 @@
 """Spawn templates: projectiles, effects, explosions, wrecks, corpses and debris."""
 
 from common import comp, obj, shape, tmpl, clip
+from models import model_child
 
 YELLOW = (1.0, 0.85, 0.3, 1)
 ORANGE = (1.0, 0.5, 0.1, 1)
@@ -112,23 +113,21 @@ def templates():
         "Debris": obj("Debris", tag="Particle", layer="Effects", comps=[
             comp("Rigidbody", mass=1, drag=0.5, useGravity=True),
             comp("DeadTime", LifeTime=2.5),
-        ], children=[shape("Box", (0.2, 0.2, 0.2, 1), scale=(0.6, 0.6, 0.6), name="Piece")]),
+        ], children=[model_child("debris", object_name="Piece", scale=(0.6, 0.6, 0.6))]),
         # Wrecks and corpses.
         "f16a_Dead_off": obj("f16a_Dead_off", tag="Particle", comps=[
             comp("wwenemydead"),
             comp("DeadTime", LifeTime=6),
             comp("ParticleSystem", enableEmission=True, emissionRate=25, maxParticles=80, startSpeed=3,
                  startLifetime=2, startSize=5, startColor=list(SMOKE), playOnAwake=True),
-        ], children=[shape("Box", (0.1, 0.1, 0.1, 1), scale=(8, 1, 10), name="Wreck")]),
+        ], children=[model_child("jet_wreck", object_name="Wreck")]),
         "HeliWreck": obj("HeliWreck", tag="Particle", comps=[
             comp("wwenemydead"),
             comp("DeadTime", LifeTime=6),
-        ], children=[shape("Box", (0.1, 0.1, 0.1, 1), scale=(2, 1.5, 5), name="Wreck")]),
+        ], children=[model_child("heli_wreck", object_name="Wreck")]),
         "SoldierDead1": obj("SoldierDead1", tag="Particle", comps=[comp("DeadTime", LifeTime=8)],
-                            children=[shape("Box", (0.3, 0.36, 0.2, 1), pos=(0, 0.2, 0), scale=(0.6, 0.3, 1.8),
-                                            name="Body")]),
+                            children=[model_child("soldier_dead", object_name="Body")]),
         "SoldierDead2": obj("SoldierDead2", tag="Particle", comps=[comp("DeadTime", LifeTime=8)],
-                            children=[shape("Box", (0.3, 0.36, 0.2, 1), pos=(0, 0.2, 0), rot=(0, 90, 0),
-                                            scale=(0.6, 0.3, 1.8), name="Body")]),
+                            children=[model_child("soldier_dead", object_name="Body", rot=(0, 90, 0))]),
     }
     return result

@@ -2,7 +2,7 @@
 
 import models
 import templates
-from common import clip, comp, obj, ref, shape, tex, tmpl
+from common import clip, comp, obj, ref, tex, tmpl
 
 PLAYER = "Player"
 # Units fire from muzzles this far clear of their own colliders (projectiles are spheres of radius
@@ -95,31 +95,31 @@ class Units:
         name = self._name("Warship" if big else "Boat")
         hull = "Destroyer" if big else "PatrolBoat"
         size = [12, 6, 60] if big else [5, 4, 18]
-        hull_top = 1 + size[1] / 2
         # A destroyer has a turret fore and aft, a patrol boat one in the bow; the turrets stand on
-        # the deck and their guns fire from a step above it, clear of the ship's own collider.
-        mounts = [("Turret", 12), ("Aft Turret", -18)] if big else [("Turret", 5)]
+        # the deck (the top of the ship's collider) and their guns fire from a step above it,
+        # clear of the ship's own collider.
+        mounts = models.turret_mounts(big)
         self.destroyers += 1
         self.objects.append(obj(name, tag="Enemy", layer="Enemy", pos=pos, comps=[
             comp("Rigidbody", isKinematic=True, useGravity=False),
             comp("ShipDestroyer", health=120 if big else 60, blameHealth=30 if big else 20,
                  blamePos=[ref(name + "/Smoke Point")], blameParticle=tmpl("Fire"),
-                 destroyParticle=tmpl("ExplosionBig"), sBullet=[ref("%s/%s/Gun" % (name, m)) for m, _ in mounts],
-                 turret=[ref("%s/%s" % (name, m)) for m, _ in mounts]),
+                 destroyParticle=tmpl("ExplosionBig"), sBullet=[ref("%s/%s/Gun" % (name, m)) for m in mounts],
+                 turret=[ref("%s/%s" % (name, m)) for m in mounts]),
             comp("DamageControl"),
             comp("PatrolMoveController", patrolRoute=ref(route), patrolPointRadius=8, moveSpeed=8 if big else 14,
                  angularSpeed=0.6),
             self._bar(),
+            models.model_on_unit("destroyer" if big else "patrol_boat"),
         ], children=[
-            models.destroyer() if big else models.patrol_boat(),
             obj(hull, pos=(0, 1, 0), comps=[comp("BoxCollider", size=size)]),
             obj("Smoke Point", pos=(0, 6, -6)),
-            *[obj(mount, pos=(0, hull_top, z),
+            *[obj(mount, pos=at,
                   comps=[comp("RotateTurret", player=ref("Player"), parent=ref(name), kind=kind)],
                   children=[obj("Gun", pos=(0, MUZZLE_CLEARANCE, 2), comps=[
                       comp("ShootBullet", player=ref("Player"), bullet=tmpl("bullet_enemy"), rndRange=2,
                            shootInterval=0.2, shootDuringTime=1, shootRestTime=2.5, kind=kind)])])
-              for mount, z in mounts],
+              for mount, at in mounts.items()],
         ]))
 
     def gunboat(self, pos):
@@ -129,7 +129,7 @@ class Units:
             comp("Rigidbody", isKinematic=True, useGravity=False),
             comp("BoxCollider", size=[5, 4, 18]),
             comp("ManageHealth", enemykind=1, explosionEffect=tmpl("Explosion"), explosionPos=[ref(name)]),
-        ], children=[models.patrol_boat()]))
+        ], children=[models.model_child("gunboat")]))
 
     def truck(self, pos, route):
         # Damage shakes a truck or a gun loose from its kinematic body; gravity brings it down.
@@ -145,7 +145,7 @@ class Units:
                  patrolPointRadius=12, moveSpeed=9, angularSpeed=1.5),
             self._bar(),
         ], children=[
-            models.truck(), obj("Smoke Point", pos=(0, 3, 0)),
+            models.model_child("truck"), obj("Smoke Point", pos=(0, 3, 0)),
             obj("Dust", pos=(0, 0.3, -3.5), comps=[comp("ParticleSystem", enableEmission=True, maxParticles=40,
                                                          emissionRate=15, startSpeed=2, startLifetime=1,
                                                          startSize=2, startColor=[0.7, 0.6, 0.45, 0.6])]),
@@ -161,10 +161,13 @@ class Units:
             comp("SoldierBehaviour", player=ref("Player"), bullet=tmpl("bullet_enemy"),
                  shootPos=ref(name + "/Muzzle"), moveSpeed=2),
             comp("DamageControl"),
-            comp("Animation", clips=[{"name": "walk", "length": 1, "loop": True}], clip="walk",
+            # One stride of the model's walk, started again while he walks: he stands in his aim
+            # pose once he stops.
+            comp("Animation", clips=[{"name": "walk", "length": 0.5, "loop": False}], clip="walk",
                  playAutomatically=False),
             self._bar(),
-        ], children=[models.soldier(), obj("Muzzle", pos=(0.3, 1.2, 0.6 + MUZZLE_CLEARANCE))]))
+            models.model_on_unit("soldier"),
+        ], children=[obj("Muzzle", pos=(0.3, 1.2, 0.6 + MUZZLE_CLEARANCE))]))
 
     def anti_air(self, pos):
         name = self._name("AA Gun")
@@ -178,10 +181,9 @@ class Units:
                  gunTurret=ref(name + "/Mount/Barrels"), shootableDistance=320),
             comp("DamageControl"),
             self._bar(),
+            models.model_on_unit("anti_air_gun"),
         ], children=[
-            models.anti_air_gun(),
-            obj("Mount", pos=(0, 1.8, 0), children=[obj("Barrels", children=[
-                *models.anti_air_barrels(),
+            obj("Mount", pos=models.anti_air_mount(), children=[obj("Barrels", children=[
                 # The gun fires from the muzzle, clear of the mount's own collider.
                 obj("Muzzle", pos=(0, 0, 3.5), comps=[
                     comp("ShootBullet", player=ref("Player"), bullet=tmpl("bullet_enemy"), rndRange=3,
@@ -219,15 +221,15 @@ class Units:
 
     def drone(self, pos, route):
         group = self._name("Drone Group")
-        name = group + "/Drone"
         self.objects.append(obj(group, children=[obj("Drone", tag="Enemy", layer="Enemy", pos=pos, comps=[
             comp("Rigidbody", isKinematic=True, useGravity=False),
             comp("SphereCollider", radius=2.5),
             comp("DamageManager", HP=20, Effect=tmpl("ExplosionSmall"), HitSound=[clip("hit")],
                  paticle=[tmpl("WaterSplash"), tmpl("ExplosionSmall"), None, None, tmpl("HitSpark")]),
             comp("PatrolMoveController", patrolRoute=ref(route), patrolPointRadius=6, moveSpeed=16, angularSpeed=1),
+            models.model_on_unit("drone"),
         ], children=[
-            obj("Propeller", comps=[comp("DronePropellerRotate")], children=[models.drone()]),
+            obj("Propeller", pos=models.drone_propeller(), comps=[comp("DronePropellerRotate")]),
         ])]))
 
     def jet_components(self, name, hp=80, launched=False):
@@ -255,7 +257,7 @@ class Units:
                      SoundGun=[clip("gun")]),
                 comp("AudioSource", spatialBlend=1)])
         return [
-            models.jet(),
+            models.model_child("jet"),
             launcher("Guns", "bullet_enemy air", 0.15),
             launcher("Rockets", "bullet_rocket enemy", 2.5),
             obj("Smoke", pos=(0, 0, -4), comps=[comp("ParticleSystem", enableEmission=False, maxParticles=60,
@@ -292,4 +294,4 @@ class Units:
         self.objects.append(obj(carrier, layer="Obstacle", pos=pos, comps=[
             comp("SetFlyFlag", mplayer=ref("Player"), f16_carrier=[ref(n) for n in names]),
             comp("BoxCollider", size=[30, 8, 140]),
-        ], children=[models.carrier(), obj("Climb Point", pos=(0, 150, -500))]))
+        ], children=[models.model_child("carrier"), obj("Climb Point", pos=(0, 150, -500))]))

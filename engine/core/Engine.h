@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/InputState.h"
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 
 namespace engine {
 

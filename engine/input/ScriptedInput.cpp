@@ -3,20 +3,20 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "engine/touch/TouchController.h"
+#include "engine/input/TouchZoneLayout.h"
 
 namespace engine {
 namespace {
 
 Vec2 zoneCenterNow(int index) {
     const Engine& engine = Engine::current();
-    return TouchController::zoneCenter(index, engine.screenWidth(), engine.screenHeight());
+    return TouchZoneLayout::zoneCenter(index, engine.screenWidth(), engine.screenHeight());
 }
 
 }  // namespace
 
 bool ScriptedInput::validZone(int index) {
-    return index >= 0 && index < TouchController::kZoneCount;
+    return index >= 0 && index < TouchZoneLayout::kZoneCount;
 }
 
 void ScriptedInput::sample(InputState& state) {

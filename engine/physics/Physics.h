@@ -6,7 +6,7 @@
 
 #include "engine/core/Layers.h"
 #include "engine/core/Math.h"
-#include "engine/physics/Ray.h"
+#include "engine/core/Ray.h"
 
 namespace engine {
 

@@ -8,7 +8,6 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/SpringJoint.h"
 #include "engine/physics/TerrainCollider.h"
-#include "engine/render/Camera.h"
 
 namespace engine {
 
@@ -22,7 +21,6 @@ void registerPhysicsTypes() {
     registry.add<TerrainCollider>("TerrainCollider");
     registry.add<MeshCollider>("MeshCollider");
     registry.add<SpringJoint>("SpringJoint");
-    registry.add<Camera>("Camera");
 }
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 
 namespace engine {
 
-/// Registers the physics components (bodies, colliders, spring joint) and the camera for scene
-/// data and the state document.
+/// Registers the physics components (bodies, colliders, spring joint) for scene data and the
+/// state document.
 void registerPhysicsTypes();
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ray.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/physics/Ray.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/physics/TerrainCollider.h"
+#include "engine/core/HeightField.h"
 
 namespace engine {
 namespace {
@@ -21,12 +21,14 @@ std::shared_ptr<const Mesh> generate(PrimitiveType type, const GameObject& objec
         case PrimitiveType::Plane:
             return std::make_shared<const Mesh>(Mesh::plane());
         case PrimitiveType::Heightfield: {
-            // Looked up by its registered name, so rendering state needs no physics code.
-            Component* terrain = object.GetComponent("TerrainCollider");
-            if (!terrain)
+            // The object's height field (its terrain collider) gives the ground its shape, so
+            // rendering state needs no physics code.
+            const auto* source = object.GetComponent<HeightFieldSource>();
+            if (!source)
                 return nullptr;
-            const auto& t = static_cast<const TerrainCollider&>(*terrain);
-            return std::make_shared<const Mesh>(Mesh::heightfield(t.resolution, t.size, t.heights));
+            const HeightFieldView grid = source->heightField();
+            return std::make_shared<const Mesh>(
+                Mesh::heightfield(grid.resolution, grid.size, *grid.heights));
         }
     }
     return nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/render/Animation.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -19,7 +20,9 @@ void registerRenderStateTypes() {
                                                {"Cone", 4},
                                                {"Plane", 5},
                                                {"Heightfield", 6}});
+    r.addEnum<TerrainGround>("TerrainGround", {{"Sand", 0}, {"Grass", 1}, {"Snow", 2}});
     r.addEnum<LightType>("LightType", {{"Directional", 0}, {"Point", 1}, {"Spot", 2}});
+    r.add<Camera>("Camera");
     r.add<MeshRenderer>("MeshRenderer");
     r.add<ParticleSystem>("ParticleSystem");
     r.add<Animation>("Animation");

@@ -2,8 +2,8 @@
 
 namespace engine {
 
-/// Registers the render-state component types (mesh renderer, particles, animation, light,
-/// render settings) and their enums.
+/// Registers the render-state component types (camera, mesh renderer, particles, animation,
+/// light, render settings) and their enums.
 void registerRenderStateTypes();
 
 }  // namespace engine

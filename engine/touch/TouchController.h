@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/input/TouchZoneLayout.h"
 #include "engine/touch/TouchZone.h"
 
 namespace engine {
@@ -14,25 +15,20 @@ namespace engine {
 /// The touch controls: five zones addressed by index, on the left of the screen 0 forward
 /// (upper) and 1 backward (lower), on the right 2 gun, 3 missile and 4 guided missile (bottom
 /// to top). Each finger on the screen and the held primary pointer press the zone under it
-/// (multi-touch: several zones at once). A zone counts as pressed in a frame when a finger is
-/// in it in that frame: a press that begins inside the frame counts, and a release inside the
-/// frame does not yet count as released. While the component is switched off its zones read
-/// released and nothing is drawn.
+/// (multi-touch: several zones at once), laid out by TouchZoneLayout. A zone counts as pressed in a
+/// frame when a finger is in it in that frame: a press that begins inside the frame counts, and a
+/// release inside the frame does not yet count as released. While the component is switched off its
+/// zones read released and nothing is drawn.
 class TouchController : public Component {
   public:
-    /// Number of zones.
-    static constexpr int kZoneCount = 5;
-    /// Zone indices.
-    static constexpr int kForward = 0;
-    static constexpr int kBackward = 1;
-    static constexpr int kGun = 2;
-    static constexpr int kMissile = 3;
-    static constexpr int kGuidedMissile = 4;
-    /// Size of the canvas the zones are laid out on (fitted to the screen, pinned to the lower
-    /// corners).
-    static constexpr float kReferenceWidth = 1280;
-    static constexpr float kReferenceHeight = 720;
-    /// Caption size of a zone drawn without a picture, on that canvas.
+    /// Number of zones and their indices (the shared layout's).
+    static constexpr int kZoneCount = TouchZoneLayout::kZoneCount;
+    static constexpr int kForward = TouchZoneLayout::kForward;
+    static constexpr int kBackward = TouchZoneLayout::kBackward;
+    static constexpr int kGun = TouchZoneLayout::kGun;
+    static constexpr int kMissile = TouchZoneLayout::kMissile;
+    static constexpr int kGuidedMissile = TouchZoneLayout::kGuidedMissile;
+    /// Caption size of a zone drawn without a picture, on the layout's canvas.
     static constexpr int kCaptionSize = 22;
 
     /// Zone pictures by index (a missing one draws a labelled box).
@@ -54,12 +50,6 @@ class TouchController : public Component {
     TouchZone* GetZone(int index);
     /// True when the zone is pressed in this frame; false (logged) outside 0..4.
     bool ZonePressed(int index);
-
-    /// The zone's area for a screen size (pixels, origin bottom-left); the layout the scripted
-    /// input aims at. Index must be 0..4.
-    static Rect zoneRect(int index, int screenWidth, int screenHeight);
-    /// Centre of a zone for a screen size.
-    static Vec2 zoneCenter(int index, int screenWidth, int screenHeight);
 
     /// Registers the fields and methods for scene data.
     static void Reflect(TypeBuilder<TouchController>& t);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/touch/TouchController.h"
+#include "engine/input/TouchZoneLayout.h"
 
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
@@ -28,15 +28,15 @@ constexpr long long kMouseSource = -1;
 int zoneOfKey(SDL_Scancode key) {
     switch (key) {
         case SDL_SCANCODE_W:
-            return TouchController::kForward;
+            return TouchZoneLayout::kForward;
         case SDL_SCANCODE_S:
-            return TouchController::kBackward;
+            return TouchZoneLayout::kBackward;
         case SDL_SCANCODE_SPACE:
-            return TouchController::kGun;
+            return TouchZoneLayout::kGun;
         case SDL_SCANCODE_Q:
-            return TouchController::kMissile;
+            return TouchZoneLayout::kMissile;
         case SDL_SCANCODE_E:
-            return TouchController::kGuidedMissile;
+            return TouchZoneLayout::kGuidedMissile;
         default:
             return -1;
     }
@@ -46,15 +46,15 @@ int zoneOfKey(SDL_Scancode key) {
 int zoneOfButton(Uint8 button) {
     switch (button) {
         case SDL_CONTROLLER_BUTTON_A:
-            return TouchController::kGun;
+            return TouchZoneLayout::kGun;
         case SDL_CONTROLLER_BUTTON_X:
-            return TouchController::kMissile;
+            return TouchZoneLayout::kMissile;
         case SDL_CONTROLLER_BUTTON_Y:
-            return TouchController::kGuidedMissile;
+            return TouchZoneLayout::kGuidedMissile;
         case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
-            return TouchController::kForward;
+            return TouchZoneLayout::kForward;
         case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
-            return TouchController::kBackward;
+            return TouchZoneLayout::kBackward;
         default:
             return -1;
     }
@@ -68,8 +68,8 @@ bool isBackKey(SDL_Scancode key) {
 int zoneAt(Vec2 pixel, const InputScreen& screen) {
     if (!screen.zonesLive)
         return -1;
-    for (int i = 0; i < TouchController::kZoneCount; ++i) {
-        if (TouchController::zoneRect(i, screen.width, screen.height).contains(pixel))
+    for (int i = 0; i < TouchZoneLayout::kZoneCount; ++i) {
+        if (TouchZoneLayout::zoneRect(i, screen.width, screen.height).contains(pixel))
             return i;
     }
     return -1;

@@ -5,6 +5,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/TerrainCollider.h"
+#include "engine/render/registerRenderState.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
 namespace engine {
@@ -171,6 +172,7 @@ TEST_F(CollidersTest, ChangedFieldsReshapeTheCollider) {
 }
 
 TEST_F(CollidersTest, EveryComponentIsRegisteredWithItsFields) {
+    registerRenderStateTypes();  // the camera, whose rays the queries serve
     struct Case {
         const char* type;
         std::vector<std::string> fields;

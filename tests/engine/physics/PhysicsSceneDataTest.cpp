@@ -8,6 +8,7 @@
 #include "engine/physics/TerrainCollider.h"
 #include "engine/physics/registerPhysics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/registerRenderState.h"
 #include "tests/engine/data/DataTestSupport.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ class PhysicsSceneDataTest : public datatest::DataTest {
   protected:
     void SetUp() override {
         registerPhysicsTypes();
+        registerRenderStateTypes();
         installPhysics(engine);
         writeScenes({{"Sea", kScene}});
         attach();

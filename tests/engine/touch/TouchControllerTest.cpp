@@ -58,7 +58,7 @@ class TouchControllerTest : public ::testing::Test {
             engine.frame(1.0f / 60.0f);
     }
     Vec2 center(int zone) const {
-        return TouchController::zoneCenter(zone, engine.screenWidth(), engine.screenHeight());
+        return TouchZoneLayout::zoneCenter(zone, engine.screenWidth(), engine.screenHeight());
     }
     Engine engine;
     ScriptedInput input;
@@ -69,19 +69,19 @@ class TouchControllerTest : public ::testing::Test {
 TEST_F(TouchControllerTest, ZonesLieLeftAndRightWithoutOverlapping) {
     const int w = 1280, h = 720;
     for (int i = 0; i < 5; ++i) {
-        Rect r = TouchController::zoneRect(i, w, h);
+        Rect r = TouchZoneLayout::zoneRect(i, w, h);
         bool left = i <= 1;
         EXPECT_EQ(r.x + r.width < w / 2.0f, left) << i;
         EXPECT_GE(r.y, 0);
         EXPECT_LE(r.y + r.height, h);
         for (int j = 0; j < i; ++j) {
-            Rect o = TouchController::zoneRect(j, w, h);
+            Rect o = TouchZoneLayout::zoneRect(j, w, h);
             bool apart = r.x >= o.x + o.width || o.x >= r.x + r.width || r.y >= o.y + o.height ||
                          o.y >= r.y + r.height;
             EXPECT_TRUE(apart) << i << " and " << j;
         }
     }
-    EXPECT_GT(TouchController::zoneRect(0, w, h).y, TouchController::zoneRect(1, w, h).y);
+    EXPECT_GT(TouchZoneLayout::zoneRect(0, w, h).y, TouchZoneLayout::zoneRect(1, w, h).y);
 }
 
 TEST_F(TouchControllerTest, TapShorterThanAFrameCountsOnce) {
@@ -155,7 +155,7 @@ TEST_F(TouchControllerTest, DrawnZonesShowWhichArePressed) {
     for (int i = 0; i < 5; ++i) {
         const DrawCommand& c = commands[static_cast<std::size_t>(i)];
         EXPECT_EQ(c.color, i == 3 ? ctrl->pressedColor : ctrl->releasedColor) << i;
-        Rect r = TouchController::zoneRect(i, engine.screenWidth(), engine.screenHeight());
+        Rect r = TouchZoneLayout::zoneRect(i, engine.screenWidth(), engine.screenHeight());
         EXPECT_FLOAT_EQ(c.rect.y, float(engine.screenHeight()) - r.y - r.height);
     }
 }

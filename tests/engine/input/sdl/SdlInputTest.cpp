@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/input/TouchZoneLayout.h"
 #include "engine/input/sdl/SdlInput.h"
-#include "engine/touch/TouchController.h"
 
 namespace engine {
 namespace {
@@ -56,11 +56,11 @@ TEST_F(SdlInputTest, ZoneKeysHoldAndReleaseTheirZones) {
         SDL_Scancode key;
         int zone;
     };
-    for (const Case& c : {Case{SDL_SCANCODE_W, TouchController::kForward},
-                          Case{SDL_SCANCODE_S, TouchController::kBackward},
-                          Case{SDL_SCANCODE_SPACE, TouchController::kGun},
-                          Case{SDL_SCANCODE_Q, TouchController::kMissile},
-                          Case{SDL_SCANCODE_E, TouchController::kGuidedMissile}}) {
+    for (const Case& c : {Case{SDL_SCANCODE_W, TouchZoneLayout::kForward},
+                          Case{SDL_SCANCODE_S, TouchZoneLayout::kBackward},
+                          Case{SDL_SCANCODE_SPACE, TouchZoneLayout::kGun},
+                          Case{SDL_SCANCODE_Q, TouchZoneLayout::kMissile},
+                          Case{SDL_SCANCODE_E, TouchZoneLayout::kGuidedMissile}}) {
         SCOPED_TRACE(c.zone);
         auto down = feed({key(c.key, true), key(c.key, true)});  // the second is key repeat
         ASSERT_EQ(down.size(), 1u);
@@ -74,14 +74,14 @@ TEST_F(SdlInputTest, ZoneKeysHoldAndReleaseTheirZones) {
 }
 
 TEST_F(SdlInputTest, AZoneHeldByKeyAndMouseIsReleasedWhenBothLetGo) {
-    const Vec2 gun = TouchController::zoneCenter(TouchController::kGun, 1280, 720);
+    const Vec2 gun = TouchZoneLayout::zoneCenter(TouchZoneLayout::kGun, 1280, 720);
     const int x = int(gun.x), y = 720 - int(gun.y);
     EXPECT_EQ(feed({key(SDL_SCANCODE_SPACE, true), mouse(SDL_BUTTON_LEFT, x, y, true)}).size(), 1u);
     EXPECT_TRUE(feed({key(SDL_SCANCODE_SPACE, false)}).empty());
     auto up = feed({mouse(SDL_BUTTON_LEFT, x, y, false)});
     ASSERT_EQ(up.size(), 1u);
     EXPECT_EQ(up[0].kind, Kind::ZoneUp);
-    EXPECT_EQ(up[0].zone, TouchController::kGun);
+    EXPECT_EQ(up[0].zone, TouchZoneLayout::kGun);
 }
 
 TEST_F(SdlInputTest, ClicksOutsideLiveZonesArePointerPressesInPixelsFromTheBottom) {
@@ -91,7 +91,7 @@ TEST_F(SdlInputTest, ClicksOutsideLiveZonesArePointerPressesInPixelsFromTheBotto
         float pixelScale;
         Vec2 expected;
     };
-    const Vec2 gun = TouchController::zoneCenter(TouchController::kGun, 1280, 720);
+    const Vec2 gun = TouchZoneLayout::zoneCenter(TouchZoneLayout::kGun, 1280, 720);
     const int x = int(gun.x), y = 720 - int(gun.y);
     for (const Case& c : {Case{"no zones on screen", false, 1, Vec2(x, 720 - y)},
                           Case{"high-DPI window", false, 2, Vec2(2 * x, 720 - 2 * y)}}) {

@@ -23,6 +23,17 @@ enum class TextAnchor {
     LowerRight
 };
 
+/// The frame of a box or picture: rounded corners and an edge line.
+struct BoxStyle {
+    /// Corner radius in overlay pixels (0: square corners).
+    float rounding = 0;
+    /// Colour of the edge line; alpha 0 draws a faint dark edge on boxes only.
+    Color outline{0, 0, 0, 0};
+    /// Width of the edge line in overlay pixels.
+    float outlineWidth = 1;
+    bool operator==(const BoxStyle&) const = default;
+};
+
 /// One recorded overlay drawing: what the GL backend draws and tests read. Rectangles are
 /// overlay pixels with the origin top-left. The rotation turns the drawing by angle degrees
 /// about pivot (overlay pixels); a positive angle turns clockwise on screen.
@@ -51,6 +62,8 @@ struct DrawCommand {
     ScaleMode scaleMode = ScaleMode::StretchToFill;
     /// Tint (multiplies the picture or the text colour).
     Color color;
+    /// Corners and edge of a picture or box.
+    BoxStyle style;
     /// Part of a picture shown from its left edge (0..1; image fill).
     float fill = 1;
     /// Rotation in degrees about pivot, clockwise on screen.

@@ -1,11 +1,15 @@
 #include "engine/gui/TextMetrics.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/gui/FontFace.h"
 
 namespace engine {
+namespace {
 
-Vec2 textExtent(const std::string& text, int fontSize) {
-    // Average glyph advance 0.6 em, line height 1.25 em; UTF-8 continuation bytes add nothing.
+// Without a font file: average advance 0.6 of the size, one size per line.
+Vec2 estimatedExtent(const std::string& text, int fontSize) {
     int lines = 1, column = 0, widest = 0;
     for (unsigned char ch : text) {
         if (ch == '\n') {
@@ -15,8 +19,34 @@ Vec2 textExtent(const std::string& text, int fontSize) {
             widest = std::max(widest, ++column);
         }
     }
-    float em = static_cast<float>(fontSize);
-    return {0.6f * em * static_cast<float>(widest), 1.25f * em * static_cast<float>(lines)};
+    const float size = static_cast<float>(fontSize);
+    return {0.6f * size * static_cast<float>(widest), size * static_cast<float>(lines)};
+}
+
+}  // namespace
+
+Vec2 textExtent(const std::string& text, int fontSize) {
+    const FontFace& face = FontFace::overlay();
+    return face.loaded() ? face.extent(text, fontSize) : estimatedExtent(text, fontSize);
+}
+
+int fittedFontSize(const std::string& text, int fontSize, Vec2 box) {
+    int size = std::max(fontSize, 1);
+    const Vec2 full = textExtent(text, size);
+    if (full.x <= box.x && full.y <= box.y)
+        return size;
+    // Extents grow in proportion to the size: start at the proportional guess, then step down
+    // past any rounding.
+    const float ratio =
+        std::min(full.x > 0 ? box.x / full.x : 1.0f, full.y > 0 ? box.y / full.y : 1.0f);
+    size = std::clamp(static_cast<int>(std::floor(static_cast<float>(size) * ratio)), 1, size);
+    while (size > 1) {
+        const Vec2 e = textExtent(text, size);
+        if (e.x <= box.x && e.y <= box.y)
+            break;
+        --size;
+    }
+    return size;
 }
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include "engine/gui/UIButton.h"
 
+#include <algorithm>
+
+#include "engine/gui/GuiSystem.h"
 #include "engine/gui/UIDrawing.h"
 
 namespace engine {
@@ -16,8 +19,14 @@ bool UIButton::pressable() const {
 }
 
 void UIButton::draw() const {
-    drawPicture(overlayRect(), image, interactable ? color : Color{0.5f, 0.5f, 0.5f, color.a}, 1,
-                text, screenFontSize(fontSize), DrawCommand::Role::Button);
+    Color face = interactable ? color : Color{0.5f, 0.5f, 0.5f, color.a};
+    // The button under the mouse lights up.
+    const GuiSystem* gui = GuiSystem::current();
+    if (interactable && gui && gui->hoveredButton() == this)
+        face = {std::min(1.0f, face.r * 1.3f + 0.06f), std::min(1.0f, face.g * 1.3f + 0.06f),
+                std::min(1.0f, face.b * 1.3f + 0.06f), face.a};
+    drawPicture(overlayRect(), image, face, 1, text, screenFontSize(fontSize),
+                DrawCommand::Role::Button, screenBoxStyle());
 }
 
 void UIButton::Reflect(TypeBuilder<UIButton>& t) {

@@ -4,11 +4,13 @@
 
 #include "engine/gui/GUI.h"
 #include "engine/gui/GuiSystem.h"
+#include "engine/gui/TextMetrics.h"
 
 namespace engine {
 
 void drawPicture(const Rect& overlayRect, const Texture& picture, const Color& color, float fill,
-                 const std::string& caption, int captionSize, DrawCommand::Role role) {
+                 const std::string& caption, int captionSize, DrawCommand::Role role,
+                 const BoxStyle& style) {
     GuiSystem* gui = GuiSystem::current();
     if (!gui)
         return;
@@ -19,8 +21,14 @@ void drawPicture(const Rect& overlayRect, const Texture& picture, const Color& c
     c.color = color;
     c.fill = fill;
     c.role = role;
+    c.style = style;
     gui->record(std::move(c));
-    drawText(overlayRect, caption, captionSize, TextAnchor::MiddleCenter, Color{});
+    if (caption.empty())
+        return;
+    // A caption keeps a margin of a tenth of the width inside its box.
+    const Vec2 room{0.9f * overlayRect.width, overlayRect.height};
+    drawText(overlayRect, caption, fittedFontSize(caption, captionSize, room),
+             TextAnchor::MiddleCenter, Color{});
 }
 
 void drawText(const Rect& overlayRect, const std::string& text, int fontSize, TextAnchor alignment,

@@ -5,7 +5,8 @@
 namespace engine {
 
 void UIImage::draw() const {
-    drawPicture(overlayRect(), sprite, color, math::clamp01(fillAmount));
+    drawPicture(overlayRect(), sprite, color, math::clamp01(fillAmount), "", 0,
+                DrawCommand::Role::Plain, screenBoxStyle());
 }
 
 void UIImage::Reflect(TypeBuilder<UIImage>& t) {

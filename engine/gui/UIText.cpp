@@ -1,11 +1,15 @@
 #include "engine/gui/UIText.h"
 
+#include "engine/gui/TextMetrics.h"
 #include "engine/gui/UIDrawing.h"
 
 namespace engine {
 
 void UIText::draw() const {
-    drawText(overlayRect(), text, screenFontSize(fontSize), alignment, color);
+    // A label keeps inside its rectangle: a text too long for it is drawn smaller.
+    const Rect area = overlayRect();
+    drawText(area, text, fittedFontSize(text, screenFontSize(fontSize), {area.width, area.height}),
+             alignment, color);
 }
 
 void UIText::Reflect(TypeBuilder<UIText>& t) {

@@ -1,5 +1,7 @@
 #include "engine/gui/UIWidget.h"
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/gui/GuiSystem.h"
@@ -28,6 +30,13 @@ int UIWidget::screenFontSize(int size) const {
     return gui ? gui->layout().fontSize(size) : size;
 }
 
+BoxStyle UIWidget::screenBoxStyle() const {
+    GuiSystem* gui = GuiSystem::current();
+    const float scale = gui ? gui->layout().scale : 1.0f;
+    // The edge line grows with the layout but stays visible on small screens.
+    return {cornerRadius * scale, outline, std::max(1.0f, 2.0f * scale)};
+}
+
 Rect UIWidget::overlayRect() const {
     Rect r = screenRect();
     float screenHeight = static_cast<float>(Engine::current().screenHeight());
@@ -38,7 +47,9 @@ void UIWidget::Reflect(TypeBuilder<UIWidget>& t) {
     t.field("rect", &UIWidget::rect)
         .field("anchorMin", &UIWidget::anchorMin)
         .field("anchorMax", &UIWidget::anchorMax)
-        .field("color", &UIWidget::color);
+        .field("color", &UIWidget::color)
+        .field("cornerRadius", &UIWidget::cornerRadius)
+        .field("outline", &UIWidget::outline);
 }
 
 }  // namespace engine

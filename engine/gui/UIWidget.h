@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/gui/DrawCommand.h"
 
 namespace engine {
 
@@ -21,6 +22,10 @@ class UIWidget : public Component {
     Vec2 anchorMax{0.5f, 0.5f};
     /// Tint.
     Color color;
+    /// Corner radius of a box or picture, in layout pixels (0: square).
+    float cornerRadius = 0;
+    /// Edge line of a box or picture (alpha 0: none on pictures, a faint dark one on boxes).
+    Color outline{0, 0, 0, 0};
 
     void OnEnable() override;
     void OnDisable() override;
@@ -31,6 +36,8 @@ class UIWidget : public Component {
     Rect overlayRect() const;
     /// A text size of the layout on screen.
     int screenFontSize(int size) const;
+    /// The corners and edge on screen.
+    BoxStyle screenBoxStyle() const;
     /// Records this widget's drawing (called by the overlay service).
     virtual void draw() const = 0;
 

@@ -6,15 +6,19 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <vector>
 
+#include "engine/gui/FontFace.h"
 #include "engine/render/gl/FontFiles.h"
 #include "engine/render/gl/OverlayGeometry.h"
 
 namespace engine::gl {
 namespace {
 
-// Size the font atlas is rendered at: big enough that scaled-down texts stay sharp.
-constexpr float kAtlasFontSize = 40;
+// Size the font atlas is rendered at: big enough that scaled-down texts stay sharp; the size
+// the engine's text measurements are kept at.
+constexpr float kAtlasFontSize = FontFace::kReferenceSize;
 
 ImU32 packed(const Color& c) {
     return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a));
@@ -54,8 +58,18 @@ bool GlOverlay::init(SDL_Window* window, void* glContext, ShaderDialect dialect,
     io.IniFilename = nullptr;  // no imgui.ini next to the game
     io.LogFilename = nullptr;
     io.FontGlobalScale = 18.0f / kAtlasFontSize;  // the help panel; game texts set their size
-    // The installed fonts fontconfig picks; without one ImGui's built-in font is used.
-    for (const std::string& file : overlayFontFiles()) {
+    // The typeface every text is measured with; without its file, an installed font fontconfig
+    // picks (texts are then measured by estimate), else ImGui's built-in font.
+    const FontFace& face = FontFace::overlay();
+    if (face.loaded()) {
+        ImFontConfig config;
+        config.FontDataOwnedByAtlas = false;  // the engine keeps the bytes for the whole run
+        font_ = io.Fonts->AddFontFromMemoryTTF(const_cast<unsigned char*>(face.bytes().data()),
+                                               int(face.bytes().size()), kAtlasFontSize, &config);
+        if (font_)
+            fontName_ = std::filesystem::path(face.file()).stem().string();
+    }
+    for (const std::string& file : font_ ? std::vector<std::string>{} : overlayFontFiles()) {
         font_ = io.Fonts->AddFontFromFileTTF(file.c_str(), kAtlasFontSize);
         if (font_) {
             fontName_ = std::filesystem::path(file).stem().string();
@@ -109,9 +123,15 @@ void GlOverlay::drawCommand(ImDrawList& list, const DrawCommand& command) {
                 pictureQuad(command, command.texture->width, command.texture->height);
             const auto id =
                 reinterpret_cast<ImTextureID>(std::uintptr_t(pictures_.texture(command.texture)));
-            list.AddImageQuad(id, im(q.corners[0]), im(q.corners[1]), im(q.corners[2]),
-                              im(q.corners[3]), im(q.uvs[0]), im(q.uvs[1]), im(q.uvs[2]),
-                              im(q.uvs[3]), packed(command.color));
+            if (command.angle == 0 && command.style.rounding > 0)
+                list.AddImageRounded(id, im(q.corners[0]), im(q.corners[2]), im(q.uvs[0]),
+                                     im(q.uvs[2]), packed(command.color), command.style.rounding);
+            else
+                list.AddImageQuad(id, im(q.corners[0]), im(q.corners[1]), im(q.corners[2]),
+                                  im(q.corners[3]), im(q.uvs[0]), im(q.uvs[1]), im(q.uvs[2]),
+                                  im(q.uvs[3]), packed(command.color));
+            if (command.style.outline.a > 0)
+                drawEdge(list, q, command.style, command.angle, command.style.outline);
             return;
         }
         case DrawCommand::Kind::Box:
@@ -125,17 +145,36 @@ void GlOverlay::drawCommand(ImDrawList& list, const DrawCommand& command) {
 
 void GlOverlay::drawBox(ImDrawList& list, const DrawCommand& command) {
     const OverlayQuad q = pictureQuad(command, 0, 0);
-    list.AddQuadFilled(im(q.corners[0]), im(q.corners[1]), im(q.corners[2]), im(q.corners[3]),
-                       packed(command.color));
-    const Color edge{0, 0, 0, 0.5f * command.color.a};
-    list.AddQuad(im(q.corners[0]), im(q.corners[1]), im(q.corners[2]), im(q.corners[3]),
-                 packed(edge));
+    const BoxStyle& style = command.style;
+    if (command.angle == 0 && style.rounding > 0)
+        list.AddRectFilled(im(q.corners[0]), im(q.corners[2]), packed(command.color),
+                           style.rounding);
+    else
+        list.AddQuadFilled(im(q.corners[0]), im(q.corners[1]), im(q.corners[2]), im(q.corners[3]),
+                           packed(command.color));
+    drawEdge(list, q, style, command.angle,
+             style.outline.a > 0 ? style.outline : Color{0, 0, 0, 0.5f * command.color.a});
     if (!command.text.empty()) {
         DrawCommand caption = command;
         caption.alignment = TextAnchor::MiddleCenter;
         caption.color = Color{};
         drawText(list, caption);
     }
+}
+
+void GlOverlay::drawEdge(ImDrawList& list, const OverlayQuad& q, const BoxStyle& style, float angle,
+                         const Color& color) {
+    const float width = style.outline.a > 0 ? style.outlineWidth : 1.0f;
+    if (angle == 0 && style.rounding > 0) {
+        // Inset by half the line so the edge keeps inside the box.
+        const ImVec2 inset(width / 2, width / 2);
+        list.AddRect(ImVec2(q.corners[0].x + inset.x, q.corners[0].y + inset.y),
+                     ImVec2(q.corners[2].x - inset.x, q.corners[2].y - inset.y), packed(color),
+                     std::max(0.0f, style.rounding - width / 2), 0, width);
+        return;
+    }
+    list.AddQuad(im(q.corners[0]), im(q.corners[1]), im(q.corners[2]), im(q.corners[3]),
+                 packed(color), width);
 }
 
 void GlOverlay::drawText(ImDrawList& list, const DrawCommand& command) {

@@ -6,6 +6,7 @@
 #include "engine/gui/DrawCommand.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlResources.h"
+#include "engine/render/gl/OverlayGeometry.h"
 
 struct SDL_Window;
 struct ImFont;
@@ -35,6 +36,9 @@ class GlOverlay {
     void drawCommand(ImDrawList& list, const DrawCommand& command);
     void drawText(ImDrawList& list, const DrawCommand& command);
     void drawBox(ImDrawList& list, const DrawCommand& command);
+    // The edge line of a box or picture.
+    void drawEdge(ImDrawList& list, const OverlayQuad& quad, const BoxStyle& style, float angle,
+                  const Color& color);
     void drawHelp(const std::string& help, int width, int height);
 
     GlResources pictures_{false};

@@ -6,6 +6,7 @@
 #include "engine/gui/GUI.h"
 #include "engine/gui/ScreenText.h"
 #include "engine/gui/ScreenTexture.h"
+#include "engine/gui/TextMetrics.h"
 
 using namespace engine;
 using guitest::GuiTest;
@@ -160,23 +161,26 @@ TEST_F(GuiOverlayTest, ScreenTextureUsesABottomLeftPixelRectangleAndTheLegacyTin
 TEST_F(GuiOverlayTest, ScreenTextSitsAtItsBottomLeftOffsetByAnchor) {
     struct Case {
         TextAnchor anchor;
-        float left, top;  // expected overlay corner for a 60 x 25 text box at (100, 200)
+        float across, down;  // parts of the text box left of and above the offset
     };
-    // "abcde" at size 20: 5 x 0.6 x 20 = 60 wide, 1.25 x 20 = 25 high; overlay y of 200 is 400.
     const Case cases[] = {
-        {TextAnchor::UpperLeft, 100, 400},     {TextAnchor::UpperCenter, 70, 400},
-        {TextAnchor::MiddleRight, 40, 387.5f}, {TextAnchor::LowerLeft, 100, 375},
-        {TextAnchor::LowerCenter, 70, 375},
+        {TextAnchor::UpperLeft, 0, 0},      {TextAnchor::UpperCenter, 0.5f, 0},
+        {TextAnchor::MiddleRight, 1, 0.5f}, {TextAnchor::LowerLeft, 0, 1},
+        {TextAnchor::LowerCenter, 0.5f, 1},
     };
     auto* text = engine.world().create("Counter")->AddComponent<ScreenText>();
     text->text = "abcde";
     text->fontSize = 20;
     text->pixelOffset = {100, 200};
+    // The box is the text's measured extent: one line of the size high; overlay y of 200 is 400.
+    const Vec2 box = textExtent("abcde", 20);
+    EXPECT_FLOAT_EQ(box.y, 20);
     for (const Case& c : cases) {
         text->anchor = c.anchor;
         frames();
         ASSERT_EQ(commands().size(), 1u);
-        expectRect(commands()[0].rect, {c.left, c.top, 60, 25});
+        expectRect(commands()[0].rect,
+                   {100 - c.across * box.x, 400 - c.down * box.y, box.x, box.y});
         EXPECT_EQ(commands()[0].text, "abcde");
     }
 }

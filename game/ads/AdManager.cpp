@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "game/frontend/StoreKeys.h"
 #include "game/player/PlayerControl.h"
+#include "game/state/StoreKeys.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "game/ads/ShowReward.h"
 
 #include "engine/gui/UIText.h"
-#include "game/frontend/StoreKeys.h"
+#include "game/state/StoreKeys.h"
 
 namespace game {
 

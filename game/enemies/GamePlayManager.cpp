@@ -4,8 +4,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "game/frontend/StoreKeys.h"
 #include "game/state/GlobalEngine.h"
+#include "game/state/StoreKeys.h"
 
 namespace game {
 

@@ -1,7 +1,10 @@
+#include "game/enemies/registerEnemyTypes.h"
+
 #include "engine/core/TypeRegistry.h"
 #include "game/enemies/AIController.h"
 #include "game/enemies/AntiAirGunControl.h"
 #include "game/enemies/AntiAirGunDestroyer.h"
+#include "game/enemies/CameraSmoothFollow.h"
 #include "game/enemies/DronePropellerRotate.h"
 #include "game/enemies/FlightOnDead.h"
 #include "game/enemies/FlightOnHit.h"
@@ -10,11 +13,13 @@
 #include "game/enemies/GamePlayManager.h"
 #include "game/enemies/HelicopterBehaviour.h"
 #include "game/enemies/HelicopterBehaviourF.h"
+#include "game/enemies/Indicator.h"
 #include "game/enemies/LeaveEnemy.h"
 #include "game/enemies/ManageHealth.h"
 #include "game/enemies/PatrolMoveController.h"
 #include "game/enemies/PatrolPoint.h"
 #include "game/enemies/PatrolRoute.h"
+#include "game/enemies/RadarSystem.h"
 #include "game/enemies/RotateTurret.h"
 #include "game/enemies/SetFlyF16_Carrier.h"
 #include "game/enemies/SetFlyFlag.h"
@@ -25,14 +30,25 @@
 #include "game/enemies/SoldierDestroyer.h"
 #include "game/enemies/TruckBehaviours.h"
 #include "game/enemies/TruckDestroyer.h"
+#include "game/enemies/enemyHealthBar.h"
 #include "game/enemies/waterparticletime.h"
 #include "game/enemies/wwenemydead.h"
-#include "game/register.h"
 
 namespace game {
 
 void registerEnemyTypes() {
     auto& registry = engine::TypeRegistry::global();
+    registry.addEnum<AlignmentRadar>("AlignmentRadar", {{"None", 0},
+                                                        {"LeftTop", 1},
+                                                        {"RightTop", 2},
+                                                        {"LeftBot", 3},
+                                                        {"RightBot", 4},
+                                                        {"MiddleTop", 5},
+                                                        {"MiddleBot", 6}});
+    registry.add<RadarSystem>("RadarSystem");
+    registry.add<enemyHealthBar>("enemyHealthBar");
+    registry.add<CameraSmoothFollow>("CameraSmoothFollow");
+    registry.add<Indicator>("Indicator");
     registry.addEnum<SoliderState>("SoliderState", {{"IDLE", 0}, {"MOVE", 1}, {"SHOOT", 2}});
     registry.addEnum<HeliState>("HeliState",
                                 {{"Attack", 0}, {"Idle", 1}, {"Turn", 2}, {"Avoid", 3}});

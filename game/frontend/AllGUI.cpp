@@ -12,10 +12,10 @@
 #include "engine/touch/TouchController.h"
 #include "game/ads/AdManager.h"
 #include "game/frontend/MissionTable.h"
-#include "game/frontend/SceneLookup.h"
 #include "game/frontend/SpringAnchor.h"
-#include "game/frontend/StoreKeys.h"
 #include "game/state/GlobalEngine.h"
+#include "game/state/SceneLookup.h"
+#include "game/state/StoreKeys.h"
 
 namespace game {
 

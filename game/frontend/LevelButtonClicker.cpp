@@ -4,7 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/gui/UIButton.h"
 #include "engine/platform/Platform.h"
-#include "game/frontend/StoreKeys.h"
+#include "game/state/StoreKeys.h"
 
 namespace game {
 

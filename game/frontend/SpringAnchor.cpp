@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/physics/SpringJoint.h"
-#include "game/frontend/SceneLookup.h"
+#include "game/state/SceneLookup.h"
 
 namespace game {
 

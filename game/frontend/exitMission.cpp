@@ -1,7 +1,7 @@
 #include "game/frontend/exitMission.h"
 
 #include "game/frontend/LegacyButton.h"
-#include "game/frontend/SceneLookup.h"
+#include "game/state/SceneLookup.h"
 
 namespace game {
 

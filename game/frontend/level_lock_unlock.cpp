@@ -1,6 +1,6 @@
 #include "game/frontend/level_lock_unlock.h"
 
-#include "game/frontend/StoreKeys.h"
+#include "game/state/StoreKeys.h"
 
 namespace game {
 

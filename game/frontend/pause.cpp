@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/frontend/LegacyButton.h"
-#include "game/frontend/SceneLookup.h"
+#include "game/state/SceneLookup.h"
 
 namespace game {
 

@@ -1,5 +1,6 @@
+#include "game/weapons/registerWeaponTypes.h"
+
 #include "engine/core/TypeRegistry.h"
-#include "game/register.h"
 #include "game/weapons/BulletCS.h"
 #include "game/weapons/Damage.h"
 #include "game/weapons/DamageBase.h"
@@ -14,6 +15,7 @@
 #include "game/weapons/MoverMYMissile.h"
 #include "game/weapons/MoverMissile.h"
 #include "game/weapons/MoverMissileBase.h"
+#include "game/weapons/WeaponBase.h"
 #include "game/weapons/WeaponController.h"
 #include "game/weapons/WeaponLauncher.h"
 #include "game/weapons/WeaponPod.h"
@@ -22,6 +24,7 @@ namespace game {
 
 void registerWeaponTypes() {
     auto& registry = engine::TypeRegistry::global();
+    registry.add<WeaponBase>("WeaponBase");
     registry.add<DamageBase>("DamageBase");
     registry.add<Damage>("Damage");
     registry.add<DamageControl>("DamageControl");

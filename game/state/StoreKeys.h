@@ -59,6 +59,16 @@ inline constexpr StoreInt level{"level", 0};
 inline constexpr StoreInt reward{"reward", 0};
 /// Ad-service-ready flag: 1 once the ad service has initialised.
 inline constexpr StoreInt OrvikInitialized{"OrvikInitialized", 0};
+/// Music loudness in percent.
+inline constexpr StoreInt MusicVolume{"MusicVolume", 100, 0, 100};
+/// Loudness of every other sound in percent.
+inline constexpr StoreInt EffectsVolume{"EffectsVolume", 100, 0, 100};
+/// Graphics quality: 0 low, 1 medium, 2 high.
+inline constexpr StoreInt GraphicsQuality{"GraphicsQuality", 1, 0, 2};
+/// How strongly the gunship answers the device's tilt, in percent.
+inline constexpr StoreInt TiltSensitivity{"TiltSensitivity", 100, 50, 200};
+/// 1 inverts the forward-backward tilt (the nose goes down when the device tilts back).
+inline constexpr StoreInt TiltInvert{"TiltInvert", 0, 0, 1};
 /// Lock status of level i (1 to 9): "unlock" marks it unlocked.
 StoreString levelStatus(int i);
 /// The status text that marks a level unlocked.

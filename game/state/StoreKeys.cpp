@@ -1,4 +1,4 @@
-#include "game/frontend/StoreKeys.h"
+#include "game/state/StoreKeys.h"
 
 #include "engine/store/Settings.h"
 

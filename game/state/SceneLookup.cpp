@@ -1,4 +1,4 @@
-#include "game/frontend/SceneLookup.h"
+#include "game/state/SceneLookup.h"
 
 namespace game {
 

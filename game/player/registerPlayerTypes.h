@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game {
+
+/// Registers the gunship and its displays.
+void registerPlayerTypes();
+
+}  // namespace game

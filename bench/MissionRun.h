@@ -3,6 +3,7 @@
 // A map's first mission as the benchmarks play it: loaded fresh, the start panel tapped and the
 // autopilot flying, at a fixed 1/60 s a frame.
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -25,6 +26,21 @@ struct Map {
 inline constexpr Map kMaps[] = {
     {"Sea", 1},    {"Desert", 4},    {"ArabianCity", 7}, {"Snow", 10},   {"DarkOcean", 13},
     {"Sea 1", 16}, {"Desert 1", 19}, {"Sea 2", 22},      {"Snow 1", 25}, {"DarkOcean 1", 28}};
+
+/// A size line of /proc/self/status ("VmRSS:", "VmHWM:") in megabytes; 0 when missing.
+inline double procStatusMegabytes(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word) {
+        if (word == key) {
+            double kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes / 1024.0;
+        }
+        status.ignore(1 << 16, '\n');
+    }
+    return 0;
+}
 
 /// The map with the largest scene file: the most objects to simulate and draw.
 inline Map biggestMap() {

@@ -15,19 +15,9 @@ namespace {
 
 constexpr int kFramesTimed = 3600;
 
-// Peak resident set size of this process in megabytes (VmHWM of /proc/self/status).
+// Peak resident set size of this process in megabytes.
 double peakMegabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string key;
-    while (status >> key) {
-        if (key == "VmHWM:") {
-            double kilobytes = 0;
-            status >> kilobytes;
-            return kilobytes / 1024.0;
-        }
-        status.ignore(1 << 16, '\n');
-    }
-    return 0;
+    return bench::procStatusMegabytes("VmHWM:");
 }
 
 // Returns freed memory to the system and starts the peak again from what is resident now.

@@ -4,10 +4,17 @@
 #include <cmath>
 
 namespace engine {
+namespace {
+
+// Samples along a side: far above any map's ground, and a height field stays within memory.
+constexpr double kMostTerrainSamples = 1025;
+
+}  // namespace
 
 void TerrainCollider::Reflect(TypeBuilder<TerrainCollider>& t) {
     t.base<Collider>()
         .field("resolution", &TerrainCollider::resolution)
+        .range(2, kMostTerrainSamples)
         .field("size", &TerrainCollider::size)
         .field("heights", &TerrainCollider::heights);
 }

@@ -32,6 +32,8 @@ constexpr float kMarkConeWidening = 0.1f;
 constexpr int kGunSlot = 1;
 constexpr int kMissileSlot = 2;
 constexpr int kGuideMissileSlot = 3;
+// Far above any launcher of the game's; one pull cannot spawn millions of shots.
+constexpr double kMostShotsPerPull = 100;
 
 void playOnce(engine::AudioSource* audio, const engine::AudioClip& clip) {
     if (audio && clip)
@@ -308,6 +310,7 @@ void WeaponLauncher::Reflect(engine::TypeBuilder<WeaponLauncher>& t) {
         .field("ShowHUD", &WeaponLauncher::ShowHUD)
         .field("TargetLockOnTexture", &WeaponLauncher::TargetLockOnTexture)
         .field("TargetLockedTexture", &WeaponLauncher::TargetLockedTexture)
+        .range(0, kMostShotsPerPull)
         .field("DistanceLock", &WeaponLauncher::DistanceLock)
         .field("TimeToLock", &WeaponLauncher::TimeToLock)
         .field("AimDirection", &WeaponLauncher::AimDirection)

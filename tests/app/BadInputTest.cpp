@@ -209,6 +209,16 @@ INSTANTIATE_TEST_SUITE_P(
                         {"type": "ExplosionObject", "Num": 2147483647}]})",
                     " object \"Crate\", component \"ExplosionObject\", field \"Num\": expected "
                     "a number from 0 to 1000, got 2147483647"},
+        BadDataCase{"shots per trigger pull beyond any launcher", "templates/Crate.json",
+                    R"({"name": "Crate", "components": [
+                        {"type": "WeaponLauncher", "NumBullet": 2147483647}]})",
+                    " object \"Crate\", component \"WeaponLauncher\", field \"NumBullet\": "
+                    "expected a number from 0 to 100, got 2147483647"},
+        BadDataCase{"a height field beyond any map", "templates/Crate.json",
+                    R"({"name": "Crate", "components": [
+                        {"type": "TerrainCollider", "resolution": 2147483647}]})",
+                    " object \"Crate\", component \"TerrainCollider\", field \"resolution\": "
+                    "expected a number from 2 to 1025, got 2147483647"},
         BadDataCase{"an object name holding a slash", "scenes/first.json",
                     R"({"objects": [{"name": "Crate/Lid"}]})",
                     " object \"Crate/Lid\": \"name\" holds \"/\""},

@@ -1,9 +1,9 @@
 """Writes the game's asset files and the loader tests' fixtures:
-data/models/ (every unit, wreck, debris and building model), data/sounds/ (the clips not
-synthesized at start) and tests/fixtures/assets/.
+data/models/ (every unit, wreck, debris and building model), data/sounds/ (every sound effect
+as WAV, the music loops as Ogg Vorbis) and tests/fixtures/assets/.
 
 Run from the repository root: python3 tools/assetgen/main.py [--data-only]
-(Ogg Vorbis fixtures need oggenc from Debian's vorbis-tools; --data-only writes data/ alone.)
+(Ogg Vorbis files need oggenc from Debian's vorbis-tools; --data-only writes data/ alone.)
 """
 
 import os
@@ -16,6 +16,7 @@ import buildings  # noqa: E402
 import clips  # noqa: E402
 import fixtures  # noqa: E402
 import gunship  # noqa: E402
+import music  # noqa: E402
 import ships  # noqa: E402
 import soldier  # noqa: E402
 import vehicles  # noqa: E402
@@ -35,6 +36,7 @@ def main():
     for name, build in MODELS.items():
         build().write(os.path.join(models, name + ".glb"))
     clips.write(os.path.join(ROOT, "data", "sounds"))
+    music.write(os.path.join(ROOT, "data", "sounds"))
     if "--data-only" in sys.argv[1:]:
         return
     fixtures.write(os.path.join(ROOT, "tests", "fixtures", "assets"))

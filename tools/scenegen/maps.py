@@ -162,7 +162,7 @@ def map_scene(name, spec, seed):
         obj("Directional Light", rot=(50, 30, 0), comps=[comp("Light", intensity=1.0)]),
         # The gunship comes before the displays so its counters are loaded when they first show.
         units.gunship((0, 70, -250), pods=spec.get("pods", False)),
-        camera(rgba(spec["sky"]), children=[music_audio()],
+        camera(rgba(spec["sky"]), children=[music_audio("music_mission")],
                extra=[comp("CameraSmoothFollow", Target=ref("Player"), Offset=[40, 0.3, 30])]),
         obj("_Touch Controller", comps=[comp("TouchController", zoneTextures=[tex("zone")])]),
         obj("Game", comps=[

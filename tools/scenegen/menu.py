@@ -40,11 +40,12 @@ AD_UNITS = {
 }
 
 
-def music_audio():
+def music_audio(music="music_menu"):
     """Listener and music; moved 10000 units away to silence every positioned sound."""
     return obj("Music Audio", comps=[
         comp("AudioListener"),
-        comp("AudioSource", clip=clip("music"), loop=True, playOnAwake=True, spatialBlend=0, volume=0.5),
+        comp("AudioSource", clip=clip(music), loop=True, playOnAwake=True, spatialBlend=0, volume=0.5,
+             music=True),
     ])
 
 

@@ -37,7 +37,8 @@ def projectile(name, tag, mover, damage, color, size, explosive=False, radius=20
     driven by their movers and kept light so a hit does not knock the gunship about."""
     fields = dict(Damage=damage, Effect=tmpl(effect), waterEffecet=tmpl("WaterSplash"), LifeTimeEffect=2)
     if explosive:
-        fields.update(Explosive=True, ExplosionRadius=radius, ExplosionForce=800)
+        fields.update(Explosive=True, ExplosionRadius=radius, ExplosionForce=800,
+                      waterEffecet=tmpl("WaterExplosion"))
     return obj(name, tag=tag, layer="Projectile", comps=[
         comp("Rigidbody", mass=mass, drag=0, useGravity=False),
         comp("SphereCollider", radius=size),
@@ -56,11 +57,11 @@ def burst(name, color, count, speed, lifetime, size, life=2.0, extra=(), remover
     ])
 
 
-def explosion(name, scale, debris):
+def explosion(name, scale, debris, sound):
     return burst(name, ORANGE, 60, 12 * scale, 1.0, 3 * scale, life=3.0, extra=[
-        comp("Explosion", Force=200, Radius=int(10 * scale), Sounds=[clip("explosion")]),
+        comp("Explosion", Force=200, Radius=int(10 * scale), Sounds=[clip(sound)]),
         comp("ExplosionObject", Force=[8, 12, 8], Prefab=tmpl("Debris"), Num=debris, Scale=2, RandomScale=True,
-             LifeTimeObject=2.5, Sounds=[clip("explosion")]),
+             LifeTimeObject=2.5, Sounds=[clip(sound)]),
     ])
 
 
@@ -104,12 +105,16 @@ def templates():
         "HitSpark": burst("HitSpark", YELLOW, 12, 8, 0.3, 0.6, life=1.0),
         # A splash lasts one second.
         "WaterSplash": burst("WaterSplash", SPLASH, 24, 10, 0.8, 1.5, remover=comp("waterparticletime")),
+        # A rocket striking the sea: a bigger splash, heard from afar.
+        "WaterExplosion": burst("WaterExplosion", SPLASH, 48, 18, 1.0, 3.0, life=2.0,
+                                extra=[comp("AudioSource", clip=clip("explosion_water"), playOnAwake=True,
+                                            spatialBlend=1, minDistance=20)]),
         "Fire": obj("Fire", tag="Particle", layer="Effects", comps=[
             comp("ParticleSystem", enableEmission=True, emissionRate=20, maxParticles=60, startSpeed=4,
                  startLifetime=2, startSize=4, startColor=list(SMOKE), coneAngle=15, playOnAwake=True)]),
-        "ExplosionSmall": explosion("ExplosionSmall", 0.6, 3),
-        "Explosion": explosion("Explosion", 1.0, 6),
-        "ExplosionBig": explosion("ExplosionBig", 2.0, 10),
+        "ExplosionSmall": explosion("ExplosionSmall", 0.6, 3, "explosion_small"),
+        "Explosion": explosion("Explosion", 1.0, 6, "explosion"),
+        "ExplosionBig": explosion("ExplosionBig", 2.0, 10, "explosion_big"),
         "Debris": obj("Debris", tag="Particle", layer="Effects", comps=[
             comp("Rigidbody", mass=1, drag=0.5, useGravity=True),
             comp("DeadTime", LifeTime=2.5),

@@ -28,12 +28,16 @@ def pods():
     ])
 
 
+# What each of the gunship's launchers sounds like when it fires.
+LAUNCH_SOUNDS = {"Bullet": "gun", "Missile": "rocket", "GuideMissile": "guided_launch"}
+
+
 def gunship(pos, pods=False):
     def launcher(name, shell, muzzles, **fields):
         return obj(name, comps=[
             comp("WeaponLauncher", Shell=tmpl(shell), ShellOuter=[ref("Player/weapon/%s/Muzzle%d" % (name, i))
                                                                  for i in range(len(muzzles))],
-                 SoundGun=[clip("gun" if name == "Bullet" else "rocket")], SoundReloading=clip("reload"),
+                 SoundGun=[clip(LAUNCH_SOUNDS[name])], SoundReloading=clip("reload"),
                  SoundReloaded=clip("reloaded"), TargetLockOnTexture=tex("lock_on"),
                  TargetLockedTexture=tex("locked"), **fields),
             comp("AudioSource", spatialBlend=1, volume=0.6),

@@ -35,11 +35,39 @@ struct ModelNode {
     std::vector<ModelPart> parts;
 };
 
-/// A loaded model: its nodes (parents first) and materials.
+/// One node's turn through an animation: rising key times in seconds and the node's rotation
+/// at each (engine frame), blended between keys; its position and scale stay the node's own.
+struct ModelTrack {
+    int node = -1;
+    Vec3 translation{0};
+    Vec3 scale{1};
+    std::vector<float> times;
+    std::vector<Quat> rotations;
+};
+
+/// A named animation of a model's nodes.
+struct ModelAnimation {
+    std::string name;
+    std::vector<ModelTrack> tracks;
+    /// The last key time over every track.
+    float length = 0;
+};
+
+/// A loaded model: its nodes (parents first), materials and animations.
 struct ModelData {
     std::string name;
     std::vector<ModelNode> nodes;
     std::vector<ModelMaterial> materials;
+    std::vector<ModelAnimation> animations;
+
+    /// The animation with that name, or null.
+    const ModelAnimation* findAnimation(const std::string& animationName) const {
+        for (const ModelAnimation& animation : animations) {
+            if (animation.name == animationName)
+                return &animation;
+        }
+        return nullptr;
+    }
 
     /// Index of the first node with that name, or -1.
     int findNode(const std::string& nodeName) const {

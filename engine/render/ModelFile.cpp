@@ -2,6 +2,7 @@
 
 #include <tiny_gltf.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/core/FileBytes.h"
@@ -282,15 +283,15 @@ Mat4 nodeMatrix(const tinygltf::Node& node) {
     return kMirrorX * m * kMirrorX;
 }
 
-// Adds a node and its children depth first (parents before children); false on a loop or a
-// bad index.
+// Adds a node and its children depth first (parents before children), noting where each file
+// node went in placed; false on a loop or a bad index.
 bool addNode(const tinygltf::Model& model, int index, int parent, ModelData& out,
-             std::vector<bool>& visited, std::string& error) {
-    if (index < 0 || std::size_t(index) >= model.nodes.size() || visited[std::size_t(index)]) {
+             std::vector<int>& placed, std::string& error) {
+    if (index < 0 || std::size_t(index) >= model.nodes.size() || placed[std::size_t(index)] >= 0) {
         error = "node " + std::to_string(index) + " is missing or appears twice";
         return false;
     }
-    visited[std::size_t(index)] = true;
+    placed[std::size_t(index)] = int(out.nodes.size());
     const tinygltf::Node& node = model.nodes[std::size_t(index)];
     ModelNode added;
     added.name = node.name;
@@ -318,8 +319,76 @@ bool addNode(const tinygltf::Model& model, int index, int parent, ModelData& out
     out.nodes.push_back(std::move(added));
     const int self = int(out.nodes.size()) - 1;
     for (int child : node.children) {
-        if (!addNode(model, child, self, out, visited, error))
+        if (!addNode(model, child, self, out, placed, error))
             return false;
+    }
+    return true;
+}
+
+// One rotation track of an animation from its channel; false with an error on bad data.
+bool readTrack(const tinygltf::Model& model, const tinygltf::Animation& animation,
+               const tinygltf::AnimationChannel& channel, const std::vector<int>& placed,
+               ModelTrack& track, std::string& error) {
+    const std::string what = "animation \"" + animation.name + "\"";
+    if (channel.sampler < 0 || std::size_t(channel.sampler) >= animation.samplers.size()) {
+        error = what + " names a missing sampler";
+        return false;
+    }
+    const tinygltf::AnimationSampler& sampler = animation.samplers[std::size_t(channel.sampler)];
+    if (sampler.interpolation != "LINEAR") {
+        error = what + ": " + sampler.interpolation + " interpolation is not supported";
+        return false;
+    }
+    if (channel.target_node < 0 || std::size_t(channel.target_node) >= placed.size() ||
+        placed[std::size_t(channel.target_node)] < 0) {
+        error = what + " turns a node that is not in the scene";
+        return false;
+    }
+    const tinygltf::Node& node = model.nodes[std::size_t(channel.target_node)];
+    if (node.matrix.size() == 16) {
+        error = what + " turns node \"" + node.name + "\", which is placed by a matrix";
+        return false;
+    }
+    AccessorReader reader(model, error);
+    std::vector<float> times, rotations;
+    if (!reader.floats(sampler.input, 1, times, "animation time") ||
+        !reader.floats(sampler.output, 4, rotations, "animation rotation"))
+        return false;
+    if (times.empty() || rotations.size() != times.size() * 4 ||
+        !std::is_sorted(times.begin(), times.end())) {
+        error = what + " needs as many rotations as rising key times";
+        return false;
+    }
+    track.node = placed[std::size_t(channel.target_node)];
+    if (node.translation.size() == 3)
+        track.translation = Vec3(-float(node.translation[0]), float(node.translation[1]),
+                                 float(node.translation[2]));
+    if (node.scale.size() == 3)
+        track.scale = Vec3(float(node.scale[0]), float(node.scale[1]), float(node.scale[2]));
+    track.times = std::move(times);
+    // A turn mirrored across x turns the other way about y and z.
+    for (std::size_t i = 0; i + 3 < rotations.size(); i += 4)
+        track.rotations.push_back(glm::normalize(
+            Quat(rotations[i + 3], rotations[i], -rotations[i + 1], -rotations[i + 2])));
+    return true;
+}
+
+// The animations' node rotations (other animated properties are left out).
+bool readAnimations(const tinygltf::Model& model, const std::vector<int>& placed, ModelData& out,
+                    std::string& error) {
+    for (const tinygltf::Animation& animation : model.animations) {
+        ModelAnimation read;
+        read.name = animation.name;
+        for (const tinygltf::AnimationChannel& channel : animation.channels) {
+            if (channel.target_path != "rotation")
+                continue;
+            ModelTrack track;
+            if (!readTrack(model, animation, channel, placed, track, error))
+                return false;
+            read.length = std::max(read.length, track.times.back());
+            read.tracks.push_back(std::move(track));
+        }
+        out.animations.push_back(std::move(read));
     }
     return true;
 }
@@ -361,12 +430,16 @@ bool readModel(const std::string& path, const std::string& name, ModelData& out,
         error = path + ": the default scene is missing";
         return false;
     }
-    std::vector<bool> visited(model.nodes.size(), false);
+    std::vector<int> placed(model.nodes.size(), -1);
     for (int node : model.scenes[scene].nodes) {
-        if (!addNode(model, node, -1, out, visited, error)) {
+        if (!addNode(model, node, -1, out, placed, error)) {
             error = path + ": " + error;
             return false;
         }
+    }
+    if (!readAnimations(model, placed, out, error)) {
+        error = path + ": " + error;
+        return false;
     }
     return true;
 }

@@ -7,9 +7,10 @@
 namespace engine {
 
 /// glTF 2.0 binary files (.glb) turned into models: meshes (triangles with positions, normals
-/// and texture coordinates), materials (base colour, base-colour picture, emission) and the
-/// node hierarchy of the default scene. Geometry is converted from glTF's right-handed frame
-/// to the engine's left-handed one by mirroring x. A file refers to nothing outside itself.
+/// and texture coordinates), materials (base colour, base-colour picture, emission), the
+/// node hierarchy of the default scene and the animations' linearly blended node rotations.
+/// Geometry is converted from glTF's right-handed frame to the engine's left-handed one by
+/// mirroring x. A file refers to nothing outside itself.
 class ModelFile {
   public:
     /// Reads a .glb file with its pictures decoded; false with an error naming the file.

@@ -19,13 +19,16 @@ def corners_png():
 
 def tiny_model():
     """A body box (textured, red tint) at the origin, reaching to x = +1 (its left), and a
-    "Rotor" child box one unit above it that glows."""
+    "Rotor" child box one unit above it that glows; its animation "spin" turns the rotor a
+    quarter turn about y (+z towards +x) in its first second."""
     g = Glb()
     red = g.material("Red", (1, 0, 0, 1), png=corners_png())
     glow = g.material("Glow", (0.2, 0.2, 0.2, 1), emissive=(1, 0.5, 0))
     body = g.node("Body", mesh=g.mesh("Body", [(box((0.5, 0, 0), (1, 1, 2)), red)]))
-    g.node("Rotor", parent=body, translation=(0, 1, 0),
-           mesh=g.mesh("Rotor", [(box((0, 0, 0), (4, 0.1, 0.2)), glow)]))
+    rotor = g.node("Rotor", parent=body, translation=(0, 1, 0),
+                   mesh=g.mesh("Rotor", [(box((0, 0, 0), (4, 0.1, 0.2)), glow)]))
+    quarter = math.sin(math.pi / 4)
+    g.animation("spin", [(rotor, [0, 1], [(0, 0, 0, 1), (0, quarter, 0, quarter)])])
     return g
 
 

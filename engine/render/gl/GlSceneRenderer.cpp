@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/ModelLibrary.h"
+#include "engine/render/ModelPose.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
 
@@ -174,6 +175,7 @@ void GlSceneRenderer::add(const MeshRenderer& renderer) {
 void GlSceneRenderer::addModel(const MeshRenderer& renderer, const ModelData& model) {
     const Transform& root = renderer.gameObject().transform();
     const Mat4 rootMatrix = root.localToWorldMatrix();
+    const ModelPose pose = ModelPose::of(model, renderer.gameObject());
     nodeWorld_.resize(model.nodes.size());
     std::vector<bool> hidden(model.nodes.size(), false);
     for (std::size_t i = 0; i < model.nodes.size(); ++i) {
@@ -182,9 +184,9 @@ void GlSceneRenderer::addModel(const MeshRenderer& renderer, const ModelData& mo
         const Transform* standIn = node.name.empty() ? nullptr : findBelow(root, node.name);
         // An object of the node's name stands in for the node's own transform; an inactive one
         // hides its piece and everything below it.
-        nodeWorld_[i] =
-            standIn ? standIn->localToWorldMatrix()
-                    : (hasParent ? nodeWorld_[std::size_t(node.parent)] : rootMatrix) * node.local;
+        nodeWorld_[i] = standIn ? standIn->localToWorldMatrix()
+                                : (hasParent ? nodeWorld_[std::size_t(node.parent)] : rootMatrix) *
+                                      pose.local(model, i);
         hidden[i] = (hasParent && hidden[std::size_t(node.parent)]) ||
                     (standIn && !standIn->gameObject().activeInHierarchy());
         if (hidden[i])

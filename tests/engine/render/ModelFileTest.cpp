@@ -77,6 +77,24 @@ TEST(ModelFileTest, ReadsMaterialsWithColourPictureAndEmission) {
     EXPECT_EQ(model.nodes[1].parts[0].material, 1);
 }
 
+TEST(ModelFileTest, ReadsAnimationsAsNodeRotationsInTheEnginesFrame) {
+    const engine::ModelData model = loadTiny();
+    ASSERT_EQ(model.animations.size(), 1u);
+    const engine::ModelAnimation* spin = model.findAnimation("spin");
+    ASSERT_TRUE(spin);
+    EXPECT_EQ(model.findAnimation("walk"), nullptr);
+    EXPECT_FLOAT_EQ(spin->length, 1.0f);
+    ASSERT_EQ(spin->tracks.size(), 1u);
+    const engine::ModelTrack& track = spin->tracks[0];
+    EXPECT_EQ(track.node, model.findNode("Rotor"));
+    EXPECT_EQ(track.translation, engine::Vec3(0, 1, 0));
+    ASSERT_EQ(track.times, (std::vector<float>{0, 1}));
+    // A quarter turn taking glTF's +z to its +x (the engine's -x): mirrored, it turns about -y.
+    const engine::Vec3 ahead = track.rotations[1] * engine::Vec3(0, 0, 1);
+    EXPECT_NEAR(ahead.x, -1.0f, 1e-5f);
+    EXPECT_NEAR(ahead.z, 0.0f, 1e-5f);
+}
+
 std::string tinyBytes() {
     std::ifstream in(kTiny, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -134,7 +152,15 @@ INSTANTIATE_TEST_SUITE_P(
         Bad{"huge count", "huge.glb", tinyEdited("\"count\":36", "\"count\":4611686018427387904"),
             "reaches past its buffer"},
         Bad{"node loop", "loop.glb", tinyEdited("\"children\":[1]", "\"children\":[0]"),
-            "appears twice"}),
+            "appears twice"},
+        Bad{"stepped animation", "step.glb",
+            tinyEdited("\"interpolation\":\"LINEAR\"", "\"interpolation\":\"STEP\""),
+            "animation \"spin\": STEP interpolation is not supported"},
+        Bad{"animated node missing", "animated.glb",
+            tinyEdited("\"node\":1,\"path\"", "\"node\":7,\"path\""),
+            "animation \"spin\" turns a node that is not in the scene"},
+        Bad{"fewer rotations than keys", "keys.glb", tinyEdited("\"count\":2,", "\"count\":1,"),
+            "needs as many rotations as rising key times"}),
     testsupport::CaseLabel());
 
 TEST(ModelLibraryTest, ReadsAModelOnceAndReportsABadFileOnce) {

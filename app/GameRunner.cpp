@@ -225,8 +225,10 @@ bool GameRunner::runSeconds(double seconds) {
 }
 
 void GameRunner::noteTags() {
-    for (const auto& entry : engine_->world().tagCounts())
-        seenTags_.insert(entry.first);
+    for (std::string_view tag : engine_->world().activeTags()) {
+        if (!seenTags_.contains(tag))
+            seenTags_.emplace(tag);
+    }
 }
 
 nlohmann::json GameRunner::state() const {

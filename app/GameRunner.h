@@ -62,7 +62,7 @@ class GameRunner {
     /// The scenes and templates (after start).
     engine::DataLibrary& data() const { return *data_; }
     /// Every tag an active object carried at the end of some frame of this run.
-    const std::set<std::string>& seenTags() const { return seenTags_; }
+    const std::set<std::string, std::less<>>& seenTags() const { return seenTags_; }
     /// Frames run so far.
     long long framesRun() const { return framesRun_; }
     /// Seed of the run's random generator (after start).
@@ -82,7 +82,7 @@ class GameRunner {
     std::uint64_t seed_ = 1;
     float frameTime_;
     long long framesRun_ = 0;
-    std::set<std::string> seenTags_;
+    std::set<std::string, std::less<>> seenTags_;
 };
 
 }  // namespace app

@@ -31,20 +31,35 @@ bool GameObject::persistent() const {
     return false;
 }
 
-std::string GameObject::path() const {
+void GameObject::setName(std::string name) {
+    name_ = std::move(name);
+    forgetPath();
+}
+
+const std::string& GameObject::path() const {
+    if (pathKnown_)
+        return path_;
     // Sized once, then filled from the end: the own name last, each ancestor's before it.
     std::size_t size = name_.size();
     for (const Transform* t = transform_.parent(); t; t = t->parent())
         size += t->name().size() + 1;
-    std::string result(size, '/');
+    path_.assign(size, '/');
     std::size_t end = size - name_.size();
-    std::copy(name_.begin(), name_.end(), result.begin() + static_cast<std::ptrdiff_t>(end));
+    std::copy(name_.begin(), name_.end(), path_.begin() + static_cast<std::ptrdiff_t>(end));
     for (const Transform* t = transform_.parent(); t; t = t->parent()) {
         const std::string& name = t->name();
         end -= name.size() + 1;
-        std::copy(name.begin(), name.end(), result.begin() + static_cast<std::ptrdiff_t>(end));
+        std::copy(name.begin(), name.end(), path_.begin() + static_cast<std::ptrdiff_t>(end));
     }
-    return result;
+    pathKnown_ = true;
+    return path_;
+}
+
+void GameObject::forgetPath() {
+    // The paths below start with this one.
+    pathKnown_ = false;
+    for (Transform* child : transform_.children())
+        child->gameObject().forgetPath();
 }
 
 void GameObject::SetActive(bool active) {
@@ -55,6 +70,7 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::parentChanged() {
+    forgetPath();
     refreshActive(true);
 }
 

@@ -25,7 +25,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
 
     /// The object's name.
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name);
     /// The tag ("Untagged" by default); the world indexes objects by tag.
     const std::string& tag() const { return tag_; }
     void setTag(const std::string& tag);
@@ -53,8 +53,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     bool persistent() const;
     /// True once destruction was carried out.
     bool destroyed() const { return destroyed_; }
-    /// Path from the root ("A/B/C").
-    std::string path() const;
+    /// Path from the root ("A/B/C"); kept until a rename or a new parent above changes it.
+    const std::string& path() const;
 
     /// Adds a component of type T (Awake/OnEnable run at once when the object is active).
     template <class T, class... Args>
@@ -140,6 +140,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
                 const std::type_info& type);
     void parentChanged();
     void refreshActive(bool notify);
+    void forgetPath();
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_)
@@ -160,6 +161,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     bool persistent_ = false;
     bool awaitingAwaken_ = false;  // built by a scene or template, hooks wait for World::awaken
     std::uint64_t creationIndex_;
+    mutable std::string path_;
+    mutable bool pathKnown_ = false;
     Transform transform_;
     std::vector<std::shared_ptr<Component>> components_;
 };

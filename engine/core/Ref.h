@@ -72,5 +72,12 @@ T* require(T* target, const std::string& what) {
         throw MissingReference("MissingReference: " + what);
     return target;
 }
+/// The same for a fixed text, which becomes a string only when it is needed.
+template <class T>
+T* require(T* target, const char* what) {
+    if (!target)
+        throw MissingReference(std::string("MissingReference: ") + what);
+    return target;
+}
 
 }  // namespace engine

@@ -180,7 +180,7 @@ GameObject* World::findIncludingInactive(std::string_view nameOrPath) const {
 
 std::vector<GameObject*> World::findWithTag(std::string_view tag) const {
     std::vector<GameObject*> found;
-    auto it = tagIndex_.find(std::string(tag));
+    auto it = tagIndex_.find(tag);
     if (it == tagIndex_.end())
         return found;
     for (GameObject* object : it->second) {
@@ -190,23 +190,38 @@ std::vector<GameObject*> World::findWithTag(std::string_view tag) const {
     return found;
 }
 
+namespace {
+
+bool liveAndActive(const GameObject* o) {
+    return o->activeInHierarchy() && !o->destroyed();
+}
+
+}  // namespace
+
 int World::countWithTag(std::string_view tag) const {
-    auto it = tagIndex_.find(std::string(tag));
+    auto it = tagIndex_.find(tag);
     if (it == tagIndex_.end())
         return 0;
-    return static_cast<int>(
-        std::count_if(it->second.begin(), it->second.end(),
-                      [](const GameObject* o) { return o->activeInHierarchy_ && !o->destroyed_; }));
+    return static_cast<int>(std::count_if(it->second.begin(), it->second.end(), liveAndActive));
 }
 
 std::map<std::string, int> World::tagCounts() const {
     std::map<std::string, int> counts;
     for (const auto& [tag, list] : tagIndex_) {
-        int n = countWithTag(tag);
+        auto n = std::count_if(list.begin(), list.end(), liveAndActive);
         if (n > 0)
-            counts[tag] = n;
+            counts[tag] = static_cast<int>(n);
     }
     return counts;
+}
+
+std::vector<std::string_view> World::activeTags() const {
+    std::vector<std::string_view> tags;
+    for (const auto& [tag, list] : tagIndex_) {
+        if (std::any_of(list.begin(), list.end(), liveAndActive))
+            tags.push_back(tag);
+    }
+    return tags;
 }
 
 void World::runStarts() {
@@ -435,6 +450,7 @@ void World::destroyComponentNow(Component& c) {
     stopCoroutines(c);
     cancelInvoke(c, {});
     componentDeadlines_.erase(&c);
+    touched_.push_back(c.owner_);
     listsDirty_ = true;
 }
 
@@ -456,7 +472,9 @@ void World::destroyNow(GameObject& object) {
                        siblings.end());
         object.transform_.parent_ = nullptr;
         object.transform_.changed();
+        object.forgetPath();
     }
+    touched_.push_back(&object);
     listsDirty_ = true;
 }
 
@@ -470,13 +488,24 @@ void World::compactLists() {
     std::erase_if(invocations_,
                   [](const Invocation& i) { return i.cancelled || i.owner->destroyed(); });
     std::erase_if(sequences_, [](const Sequence& s) { return !s.handle || s.owner->destroyed(); });
-    for (const auto& object : objects_) {
+    // Only the objects touched since the last compaction lost anything; all of them are still
+    // in the object list, which lets go of the destroyed ones last.
+    std::sort(touched_.begin(), touched_.end());
+    touched_.erase(std::unique(touched_.begin(), touched_.end()), touched_.end());
+    std::vector<std::string_view> endedTags;
+    for (GameObject* object : touched_) {
         std::erase_if(object->components_,
                       [](const std::shared_ptr<Component>& c) { return c->destroyed(); });
+        if (object->destroyed_ &&
+            std::find(endedTags.begin(), endedTags.end(), object->tag_) == endedTags.end())
+            endedTags.push_back(object->tag_);
     }
+    touched_.clear();
     // Destroyed objects leave the tag index here, all at once, rather than one search each.
-    for (auto& entry : tagIndex_)
-        std::erase_if(entry.second, [](const GameObject* o) { return o->destroyed_; });
+    for (std::string_view tag : endedTags) {
+        if (auto it = tagIndex_.find(tag); it != tagIndex_.end())
+            std::erase_if(it->second, [](const GameObject* o) { return o->destroyed_; });
+    }
     std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) { return o->destroyed_; });
 }
 

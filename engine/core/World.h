@@ -59,6 +59,9 @@ class World {
     const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
     /// Every tag in use, with its count of active objects.
     std::map<std::string, int> tagCounts() const;
+    /// Every tag that at least one active object carries, in no order (valid until the next
+    /// object is created or retagged).
+    std::vector<std::string_view> activeTags() const;
 
     /// Frame phases, called by the engine.
     void runStarts();
@@ -108,7 +111,14 @@ class World {
     friend class Component;
 
     std::vector<std::shared_ptr<GameObject>> objects_;
-    std::unordered_map<std::string, std::vector<GameObject*>> tagIndex_;
+    // Looked up by string_view too, without building a string.
+    struct TagHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view tag) const {
+            return std::hash<std::string_view>{}(tag);
+        }
+    };
+    std::unordered_map<std::string, std::vector<GameObject*>, TagHash, std::equal_to<>> tagIndex_;
     std::vector<Component*> fixedUpdates_, updates_, lateUpdates_, guis_, starts_;
     std::vector<Invocation> invocations_;
     std::vector<Sequence> sequences_;
@@ -117,6 +127,8 @@ class World {
     std::uint64_t nextCreationIndex_ = 1;
     int nextSequenceId_ = 1;
     bool listsDirty_ = false;
+    // Objects that lost components or ended since the last compaction.
+    std::vector<GameObject*> touched_;
     std::vector<int> running_;              // ids of sequences running now (innermost last)
     std::vector<int> stoppedWhileRunning_;  // stopped from inside themselves
 };

@@ -43,9 +43,9 @@ void TruckBehaviours::Update() {
 void TruckBehaviours::setDust(bool on) {
     if (!dustTrans)
         return;
-    auto* dust =
-        engine::require(dustTrans->GetComponent<engine::ParticleSystem>(),
-                        "the tyre dust \"" + dustTrans->name() + "\" has no ParticleSystem");
+    auto* dust = dustTrans->GetComponent<engine::ParticleSystem>();
+    if (!dust)
+        engine::require(dust, "the tyre dust \"" + dustTrans->name() + "\" has no ParticleSystem");
     if (dust->enabled() == on)
         return;
     dust->setEnabled(on);

@@ -79,11 +79,13 @@ void WeaponLauncher::OnGUI() {
         return;
     if (engine::GameObject* locked = target.get())
         DrawTargetLockon(locked->transform(), true);
+    const Sight sight = sightNow();
     for (const std::string& tag : TargetTag) {
         for (engine::GameObject* o : engine::GameObject::FindGameObjectsWithTag(tag)) {
             if (o->destroyed())
                 continue;
-            if (aimDot(*o) >= AimDirection - kMarkConeWidening && distanceTo(*o) < DistanceLock)
+            if (sight.aimDot(*o) >= AimDirection - kMarkConeWidening &&
+                sight.distanceTo(*o) < DistanceLock)
                 DrawTargetLockon(o->transform(), false);
         }
     }
@@ -245,15 +247,17 @@ void WeaponLauncher::lowerCounter() {
 }
 
 void WeaponLauncher::seekTarget() {
-    const float now = engine::Time::time();
+    // Within the lock delay after an unlock no candidate can be taken.
+    if (!(timetolockcount + TimeToLock < engine::Time::time()))
+        return;
+    const Sight sight = sightNow();
     for (const std::string& tag : TargetTag) {
         float best = kSearchStart;
         for (engine::GameObject* o : engine::GameObject::FindGameObjectsWithTag(tag)) {
             if (o->destroyed())
                 continue;
-            const float dist = distanceTo(*o);
-            if (aimDot(*o) >= AimDirection && dist < best && dist < DistanceLock &&
-                timetolockcount + TimeToLock < now) {
+            const float dist = sight.distanceTo(*o);
+            if (sight.aimDot(*o) >= AimDirection && dist < best && dist < DistanceLock) {
                 best = dist;
                 target = o;
             }
@@ -265,7 +269,8 @@ void WeaponLauncher::keepLock() {
     engine::GameObject* locked = target.get();
     if (!locked)
         return;
-    if (distanceTo(*locked) > DistanceLock || aimDot(*locked) <= AimDirection)
+    const Sight sight = sightNow();
+    if (sight.distanceTo(*locked) > DistanceLock || sight.aimDot(*locked) <= AimDirection)
         Unlock();
 }
 
@@ -285,14 +290,16 @@ void WeaponLauncher::reload() {
     }
 }
 
-float WeaponLauncher::distanceTo(const engine::GameObject& o) const {
-    return engine::math::distance(transform().position(), o.transform().position());
+WeaponLauncher::Sight WeaponLauncher::sightNow() const {
+    return {transform().position(), transform().forward()};
 }
 
-float WeaponLauncher::aimDot(const engine::GameObject& o) const {
-    const engine::Vec3 direction =
-        engine::math::normalized(o.transform().position() - transform().position());
-    return glm::dot(direction, transform().forward());
+float WeaponLauncher::Sight::distanceTo(const engine::GameObject& o) const {
+    return engine::math::distance(from, o.transform().position());
+}
+
+float WeaponLauncher::Sight::aimDot(const engine::GameObject& o) const {
+    return glm::dot(engine::math::normalized(o.transform().position() - from), nose);
 }
 
 void WeaponLauncher::Reflect(engine::TypeBuilder<WeaponLauncher>& t) {

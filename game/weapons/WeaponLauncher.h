@@ -105,8 +105,15 @@ class WeaponLauncher : public WeaponBase {
     void seekTarget();
     void keepLock();
     void reload();
-    float distanceTo(const engine::GameObject& o) const;
-    float aimDot(const engine::GameObject& o) const;
+    /// The launcher's position and forward axis, taken once for a scan of the candidates.
+    struct Sight {
+        engine::Vec3 from;
+        engine::Vec3 nose;
+        float distanceTo(const engine::GameObject& o) const;
+        /// Cosine between the forward axis and the direction to o.
+        float aimDot(const engine::GameObject& o) const;
+    };
+    Sight sightNow() const;
 
     float timetolockcount = 0;
     float nextFireTime = 0;

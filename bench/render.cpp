@@ -76,7 +76,7 @@ void BM_FrameOnTheBiggestMap(benchmark::State& state) {
         state.SetIterationTime(wallSeconds() - begin);
         simulation += simulated - cpu;
         drawing += drawn - simulated;
-        drawCalls += session.host().stats().drawCalls;
+        drawCalls += session.host().stats().totalDrawCalls();
         overlayCalls += overlayDrawCalls();
         meshes += session.host().stats().meshInstances;
     }

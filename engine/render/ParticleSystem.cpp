@@ -25,6 +25,8 @@ void ParticleSystem::Update() {
 }
 
 void ParticleSystem::Play() {
+    if (!playing_)
+        Emit(burst);
     playing_ = true;
 }
 
@@ -96,6 +98,12 @@ void ParticleSystem::Reflect(TypeBuilder<ParticleSystem>& t) {
         .field("coneAngle", &ParticleSystem::coneAngle)
         .field("gravityModifier", &ParticleSystem::gravityModifier)
         .field("playOnAwake", &ParticleSystem::playOnAwake)
+        .field("burst", &ParticleSystem::burst)
+        .range(0, kMostParticles)
+        .field("sizeGrowth", &ParticleSystem::sizeGrowth)
+        .field("colorOverLifetime", &ParticleSystem::colorOverLifetime)
+        .field("endColor", &ParticleSystem::endColor)
+        .field("additive", &ParticleSystem::additive)
         .method("Play", &ParticleSystem::Play)
         .method("Stop", &ParticleSystem::Stop)
         .method("Clear", &ParticleSystem::Clear)

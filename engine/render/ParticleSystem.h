@@ -23,6 +23,8 @@ struct Particle {
 /// A particle emitter simulated in the core (game time): while playing and enableEmission is
 /// on it emits emissionRate particles a second along its object's forward axis within a cone,
 /// never holding more than maxParticles; particles move, fall by gravityModifier and expire.
+/// A burst is emitted at once each time it starts playing. The look over a particle's life
+/// (growth, colour change, additive glow) is the renderer's.
 class ParticleSystem : public Component {
   public:
     /// The emission switch.
@@ -45,11 +47,22 @@ class ParticleSystem : public Component {
     float gravityModifier = 0;
     /// Starts playing when the object awakes.
     bool playOnAwake = true;
+    /// Particles emitted at once when it starts playing (a muzzle flash, a fireball).
+    int burst = 0;
+    /// A particle's size at the end of its life, as a multiple of its start size.
+    float sizeGrowth = 1;
+    /// When on, a particle's colour turns from startColor into endColor over its life; when
+    /// off, it keeps its colour and fades out over the last quarter of its life.
+    bool colorOverLifetime = false;
+    /// Colour at the end of a particle's life (with colorOverLifetime).
+    Color endColor{0.2f, 0.2f, 0.2f, 0};
+    /// Drawn glowing: its light adds to what is behind it (fire, sparks, flashes).
+    bool additive = false;
 
     void Awake() override;
     void Update() override;
 
-    /// Starts emitting (keeps the particles alive).
+    /// Starts emitting (keeps the particles alive); emits the burst when it was not playing.
     void Play();
     /// Stops emitting; live particles run out.
     void Stop();

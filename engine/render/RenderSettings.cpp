@@ -20,7 +20,9 @@ void RenderSettings::Reflect(TypeBuilder<RenderSettings>& t) {
         .field("fogColor", &RenderSettings::fogColor)
         .field("fogDensity", &RenderSettings::fogDensity)
         .field("ambientLight", &RenderSettings::ambientLight)
-        .field("skyColor", &RenderSettings::skyColor);
+        .field("skyColor", &RenderSettings::skyColor)
+        .field("terrainGround", &RenderSettings::terrainGround)
+        .field("snowLine", &RenderSettings::snowLine);
 }
 
 }  // namespace engine

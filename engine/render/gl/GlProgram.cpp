@@ -28,7 +28,8 @@ GLuint compileStage(GLenum stage, const std::string& text, std::string& error) {
 
 std::string shaderHeader(ShaderDialect dialect) {
     if (dialect == ShaderDialect::Es300)
-        return "#version 300 es\nprecision highp float;\nprecision highp int;\n";
+        return "#version 300 es\nprecision highp float;\nprecision highp int;\n"
+               "precision highp sampler2DShadow;\n";
     return "#version 330 core\n";
 }
 

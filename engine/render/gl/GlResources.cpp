@@ -15,7 +15,8 @@ struct Vertex {
     Vec2 uv;
 };
 
-// Locations 3..6: the model matrix columns, 7: the colour, one step per instance.
+// Locations 3..6: the model matrix columns, 7: the colour, 8: the emission, one step per
+// instance.
 void describeInstances() {
     const GLsizei stride = sizeof(MeshInstance);
     for (int column = 0; column < 4; ++column) {
@@ -28,6 +29,10 @@ void describeInstances() {
     glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<void*>(offsetof(MeshInstance, color)));
     glVertexAttribDivisor(7, 1);
+    glEnableVertexAttribArray(8);
+    glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(MeshInstance, emission)));
+    glVertexAttribDivisor(8, 1);
 }
 
 GlMesh upload(const Mesh& data) {

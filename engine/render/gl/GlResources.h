@@ -22,10 +22,12 @@ struct GlMesh {
     std::size_t instanceCapacity = 0;
 };
 
-/// One drawn copy of a mesh: its model matrix and colour, as the lit shader reads them.
+/// One drawn copy of a mesh: its model matrix, colour and the light it gives off (sRGB), as
+/// the lit shader reads them.
 struct MeshInstance {
     Mat4 model{1};
     Vec4 color{1};
+    Vec4 emission{0, 0, 0, 1};
 };
 
 /// The meshes and pictures in use, uploaded once and released when their core data is gone.

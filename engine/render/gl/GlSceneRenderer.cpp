@@ -10,11 +10,46 @@
 #include "engine/render/ModelPose.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/SurfaceTextures.h"
 
 namespace engine::gl {
 namespace {
 
 constexpr int kSeaGridCells = 128;
+constexpr int kSurfaceTextureSize = 128;
+// Texture units of the lit shader's pictures.
+constexpr int kGroundUnit = 1, kRockUnit = 2, kSnowUnit = 3, kShadowUnit = 4;
+
+// Shadow map texels along a side and half-size of the shadowed square about the view, by
+// quality.
+struct ShadowReach {
+    int size;
+    float reach;
+    int taps;
+};
+ShadowReach shadowReach(RenderQuality quality) {
+    switch (quality) {
+        case RenderQuality::Low:
+            return {1, 1, 0};
+        case RenderQuality::Medium:
+            return {1024, 220, 1};
+        case RenderQuality::High:
+            return {2048, 320, 2};
+    }
+    return {1, 1, 0};
+}
+
+SurfaceKind groundKind(TerrainGround ground) {
+    switch (ground) {
+        case TerrainGround::Grass:
+            return SurfaceKind::Grass;
+        case TerrainGround::Snow:
+            return SurfaceKind::Snow;
+        case TerrainGround::Sand:
+            break;
+    }
+    return SurfaceKind::Sand;
+}
 
 Vec3 rgb(const Color& c) {
     return {c.r, c.g, c.b};
@@ -75,37 +110,24 @@ Mesh primitive(PrimitiveType type) {
 }  // namespace
 
 GlSceneRenderer::~GlSceneRenderer() {
-    if (particleArray_) {
-        glDeleteVertexArrays(1, &particleArray_);
-        const GLuint buffers[2] = {particleCorners_, particleInstances_};
-        glDeleteBuffers(2, buffers);
-    }
+    if (skyArray_)
+        glDeleteVertexArrays(1, &skyArray_);
 }
 
 bool GlSceneRenderer::init(ShaderDialect dialect, std::string& error) {
-    if (!lit_.build(kLitShader, dialect, error) || !water_.build(kWaterShader, dialect, error) ||
+    if (!lit_.build(kLitShader, dialect, error) || !shadow_.build(kShadowShader, dialect, error) ||
+        !sky_.build(kSkyShader, dialect, error) || !water_.build(kWaterShader, dialect, error) ||
         !particle_.build(kParticleShader, dialect, error))
         return false;
     seaGrid_ = std::make_shared<const Mesh>(seaGrid());
-
-    // Particles: a unit quad of corners (-0.5..0.5) drawn once per particle.
-    const float corners[8] = {-0.5f, -0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f};
-    glGenVertexArrays(1, &particleArray_);
-    glBindVertexArray(particleArray_);
-    glGenBuffers(1, &particleCorners_);
-    glBindBuffer(GL_ARRAY_BUFFER, particleCorners_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glGenBuffers(1, &particleInstances_);
-    glBindBuffer(GL_ARRAY_BUFFER, particleInstances_);
-    for (int i = 0; i < 2; ++i) {
-        glEnableVertexAttribArray(1 + i);
-        glVertexAttribPointer(1 + i, 4, GL_FLOAT, GL_FALSE, 2 * sizeof(Vec4),
-                              reinterpret_cast<void*>(i * sizeof(Vec4)));
-        glVertexAttribDivisor(1 + i, 1);
-    }
-    glBindVertexArray(0);
+    for (SurfaceKind kind : {SurfaceKind::Sand, SurfaceKind::Grass, SurfaceKind::Rock,
+                             SurfaceKind::Snow, SurfaceKind::Puff})
+        surfaces_[int(kind)] =
+            std::make_shared<const TextureData>(makeSurfaceTexture(kind, kSurfaceTextureSize));
+    particles_.init();
+    // The sky's triangle needs no vertex data, but a vertex array must be bound to draw.
+    glGenVertexArrays(1, &skyArray_);
+    shadowMap_.resize(1);
     return true;
 }
 
@@ -113,11 +135,15 @@ SceneLighting GlSceneRenderer::lighting(World& world, const Camera* camera) {
     SceneLighting look;
     if (camera)
         look.skyColor = rgb(camera->backgroundColor);
+    look.horizonColor = glm::mix(look.skyColor, Vec3(1), 0.4f);
     if (const RenderSettings* settings = RenderSettings::current()) {
         look.skyColor = rgb(settings->skyColor);
         look.ambient = rgb(settings->ambientLight);
         look.fogColor = rgb(settings->fogColor);
         look.fogDensity = settings->fog ? settings->fogDensity : 0.0f;
+        look.horizonColor = settings->fog ? look.fogColor : glm::mix(look.skyColor, Vec3(1), 0.4f);
+        look.terrainGround = settings->terrainGround;
+        look.snowLine = settings->snowLine;
     }
     for (const auto& object : world.objects()) {
         if (!object->activeInHierarchy() || object->destroyed())
@@ -144,6 +170,17 @@ std::shared_ptr<const Mesh> GlSceneRenderer::meshFor(const MeshRenderer& rendere
     return shared;
 }
 
+GlSceneRenderer::Batch& GlSceneRenderer::batchFor(const std::shared_ptr<const Mesh>& mesh,
+                                                  unsigned texture, bool blended,
+                                                  bool castsShadows) {
+    Batch& batch = batches_[BatchKey{mesh.get(), texture, blended, castsShadows}];
+    if (!batch.mesh) {
+        batch.mesh = mesh;
+        batch.texture = texture;
+    }
+    return batch;
+}
+
 void GlSceneRenderer::add(const MeshRenderer& renderer) {
     GameObject& object = renderer.gameObject();
     const Mat4 model = object.transform().localToWorldMatrix();
@@ -163,13 +200,9 @@ void GlSceneRenderer::add(const MeshRenderer& renderer) {
     if (!mesh || mesh->indices.empty())
         return;
     const unsigned texture = resources_.texture(renderer.material.mainTexture);
-    Batch& batch = batches_[BatchKey{mesh.get(), texture, color.a < 0.999f}];
-    if (!batch.mesh) {
-        batch.mesh = mesh;
-        batch.texture = texture;
-        batch.terrain = renderer.mesh == PrimitiveType::Heightfield;
-    }
-    batch.instances.push_back({model, color});
+    Batch& batch = batchFor(mesh, texture, color.a < 0.999f, renderer.castShadows);
+    batch.terrain = renderer.mesh == PrimitiveType::Heightfield;
+    batch.instances.push_back({model, color, rgba(renderer.material.emission)});
 }
 
 void GlSceneRenderer::addModel(const MeshRenderer& renderer, const ModelData& model) {
@@ -199,13 +232,10 @@ void GlSceneRenderer::addModel(const MeshRenderer& renderer, const ModelData& mo
             const Vec4 color = rgba(renderer.material.color) * rgba(material.baseColor);
             const unsigned texture = resources_.texture(
                 material.baseTexture ? material.baseTexture : renderer.material.mainTexture);
-            Batch& batch = batches_[BatchKey{part.mesh.get(), texture, color.a < 0.999f}];
-            if (!batch.mesh) {
-                batch.mesh = part.mesh;
-                batch.texture = texture;
-                batch.emissive = material.emissive;
-            }
-            batch.instances.push_back({nodeWorld_[i], color});
+            const Vec4 emission =
+                glm::max(Vec4(material.emissive, 1), rgba(renderer.material.emission));
+            batchFor(part.mesh, texture, color.a < 0.999f, renderer.castShadows)
+                .instances.push_back({nodeWorld_[i], color, emission});
         }
     }
 }
@@ -214,21 +244,18 @@ void GlSceneRenderer::collect(World& world) {
     for (auto& [key, batch] : batches_)
         batch.instances.clear();
     waterSurfaces_.clear();
-    particleData_.clear();
+    particles_.clear();
+    const bool sparseParticles = renderQuality() == RenderQuality::Low;
     for (const auto& object : world.objects()) {
         if (!object->activeInHierarchy() || object->destroyed())
             continue;
         for (const auto& component : object->components()) {
             if (!component->enabled())
                 continue;
-            if (const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get())) {
+            if (const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get()))
                 add(*renderer);
-            } else if (const auto* emitter = dynamic_cast<const ParticleSystem*>(component.get())) {
-                for (const Particle& p : emitter->particles()) {
-                    particleData_.push_back(Vec4(p.position, p.size));
-                    particleData_.push_back(rgba(p.color));
-                }
-            }
+            else if (const auto* emitter = dynamic_cast<const ParticleSystem*>(component.get()))
+                particles_.add(*emitter, sparseParticles);
         }
     }
     // Batches nobody drew this frame go (their mesh may be a terrain that went away).
@@ -242,12 +269,15 @@ void GlSceneRenderer::setLighting(const GlProgram& program, const Vec3& cameraPo
     program.set("uFogColor", lighting_.fogColor);
     program.set("uFogDensity", lighting_.fogDensity);
     program.set("uCameraPos", cameraPosition);
+    program.set("uSkyColor", lighting_.skyColor);
+    program.set("uHorizonColor", lighting_.horizonColor);
 }
 
 void GlSceneRenderer::draw(World& world, int width, int height, float seconds) {
     stats_ = RenderStats{};
     Camera* camera = Camera::main();
     lighting_ = lighting(world, camera);
+    const RenderQuality quality = renderQuality();
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -260,20 +290,31 @@ void GlSceneRenderer::draw(World& world, int width, int height, float seconds) {
     const Mat4 viewProjection =
         camera->projectionMatrix(float(width) / float(height)) * camera->viewMatrix();
     const Vec3 eye = camera->gameObject().transform().position();
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
+    drawSky(viewProjection, eye);
+    drawShadows(*camera, quality);
 
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     lit_.use();
     lit_.set("uViewProjection", viewProjection);
+    lit_.set("uLightViewProjection", shadowMap_.lightViewProjection());
+    lit_.set("uShadows", float(shadowTaps_));
+    lit_.set("uShadowTexel", 1.0f / float(shadowMap_.size()));
+    lit_.set("uSnowLine", lighting_.snowLine);
     lit_.setSampler("uTexture", 0);
+    lit_.setSampler("uGroundLayer", kGroundUnit);
+    lit_.setSampler("uRockLayer", kRockUnit);
+    lit_.setSampler("uSnowLayer", kSnowUnit);
+    lit_.setSampler("uShadowMap", kShadowUnit);
+    bindTerrainLayers();
     setLighting(lit_, eye);
-    drawBatches(false);
+    drawBatches(false, lit_, false);
 
     water_.use();
     water_.set("uViewProjection", viewProjection);
-    water_.set("uSkyColor", lighting_.skyColor);
+    water_.set("uDetail", quality == RenderQuality::Low ? 0.0f : 1.0f);
     setLighting(water_, eye);
     drawWater(seconds);
 
@@ -281,7 +322,7 @@ void GlSceneRenderer::draw(World& world, int width, int height, float seconds) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     lit_.use();
-    drawBatches(true);
+    drawBatches(true, lit_, false);
     particle_.use();
     particle_.set("uViewProjection", viewProjection);
     setLighting(particle_, eye);
@@ -290,25 +331,81 @@ void GlSceneRenderer::draw(World& world, int width, int height, float seconds) {
     glDisable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE0);
     resources_.purge();
 }
 
-void GlSceneRenderer::drawBatches(bool blended) {
+void GlSceneRenderer::drawSky(const Mat4& viewProjection, const Vec3& eye) {
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    sky_.use();
+    sky_.set("uInverseViewProjection", glm::inverse(viewProjection));
+    setLighting(sky_, eye);
+    glBindVertexArray(skyArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.skyDrawCalls;
+    glDepthMask(GL_TRUE);
+}
+
+void GlSceneRenderer::drawShadows(const Camera& camera, RenderQuality quality) {
+    const ShadowReach reach = shadowReach(quality);
+    shadowMap_.resize(reach.size);
+    shadowTaps_ = reach.taps;
+    if (reach.taps == 0)
+        return;
+    // The square about the ground ahead of the camera, where the fight is seen.
+    const Transform& view = camera.gameObject().transform();
+    const Vec3 focus = view.position() + view.forward() * (reach.reach * 0.7f);
+    shadowMap_.aim(lighting_.lightDirection, focus, reach.reach);
+    shadowMap_.begin();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    // Pushes depths back a little so lit faces do not shadow themselves.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    shadow_.use();
+    shadow_.set("uLightViewProjection", shadowMap_.lightViewProjection());
+    drawBatches(false, shadow_, true);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    shadowMap_.end();
+    stats_.shadowMapSize = reach.size;
+}
+
+void GlSceneRenderer::bindTerrainLayers() {
+    const std::pair<int, SurfaceKind> layers[] = {
+        {kGroundUnit, groundKind(lighting_.terrainGround)},
+        {kRockUnit, SurfaceKind::Rock},
+        {kSnowUnit, SurfaceKind::Snow}};
+    for (const auto& [unit, kind] : layers) {
+        glActiveTexture(GLenum(GL_TEXTURE0 + unit));
+        glBindTexture(GL_TEXTURE_2D, resources_.texture(surfaces_[int(kind)]));
+    }
+    glActiveTexture(GLenum(GL_TEXTURE0 + kShadowUnit));
+    glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void GlSceneRenderer::drawBatches(bool blended, const GlProgram& program, bool castersOnly) {
     glActiveTexture(GL_TEXTURE0);
     for (auto& [key, batch] : batches_) {
-        if (key.blended != blended)
+        if (key.blended != blended || (castersOnly && !key.castsShadows))
             continue;
         GlMesh& mesh = resources_.mesh(batch.mesh);
         resources_.uploadInstances(mesh, batch.instances);
-        glBindTexture(GL_TEXTURE_2D, batch.texture);
-        lit_.set("uTerrain", batch.terrain ? 1.0f : 0.0f);
-        lit_.set("uTerrainTop", mesh.top);
-        lit_.set("uEmissive", batch.emissive);
+        if (!castersOnly) {
+            glBindTexture(GL_TEXTURE_2D, batch.texture);
+            program.set("uTerrain", batch.terrain ? 1.0f : 0.0f);
+            program.set("uTerrainTop", mesh.top);
+        }
         glBindVertexArray(mesh.vertexArray);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                                 GLsizei(batch.instances.size()));
-        ++stats_.drawCalls;
-        stats_.meshInstances += int(batch.instances.size());
+        if (castersOnly) {
+            ++stats_.shadowDrawCalls;
+        } else {
+            ++stats_.drawCalls;
+            stats_.meshInstances += int(batch.instances.size());
+        }
     }
 }
 
@@ -327,24 +424,14 @@ void GlSceneRenderer::drawWater(float seconds) {
 }
 
 void GlSceneRenderer::drawParticles(const Camera& camera) {
-    const std::size_t count = particleData_.size() / 2;
-    if (count == 0)
-        return;
     const Transform& view = camera.gameObject().transform();
     particle_.set("uCameraRight", view.right());
     particle_.set("uCameraUp", view.up());
-    glBindVertexArray(particleArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, particleInstances_);
-    const auto bytes = GLsizeiptr(particleData_.size() * sizeof(Vec4));
-    if (count > particleCapacity_) {
-        particleCapacity_ = count * 2;
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(particleCapacity_ * 2 * sizeof(Vec4)), nullptr,
-                     GL_STREAM_DRAW);
-    }
-    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, particleData_.data());
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(count));
-    ++stats_.drawCalls;
-    stats_.particles = int(count);
+    particle_.setSampler("uPuff", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, resources_.texture(surfaces_[int(SurfaceKind::Puff)]));
+    stats_.drawCalls += particles_.draw(particle_);
+    stats_.particles = particles_.count();
 }
 
 }  // namespace engine::gl

@@ -3,19 +3,40 @@
 namespace engine::gl {
 namespace {
 
-// Shared by the lit and water fragment shaders: light, ambient and fog uniforms.
-#define RF_LIGHT_UNIFORMS                                         \
-    "uniform vec3 uLightDir;\n" /* direction the light travels */ \
-    "uniform vec3 uLightColor;\n"                                 \
-    "uniform vec3 uAmbient;\n"                                    \
-    "uniform vec3 uFogColor;\n"                                   \
-    "uniform float uFogDensity;\n"                                \
-    "uniform vec3 uCameraPos;\n"                                  \
-    "vec3 applyFog(vec3 color, vec3 worldPos) {\n"                \
-    "    float d = length(worldPos - uCameraPos);\n"              \
-    "    float f = exp(-uFogDensity * d);\n"                      \
-    "    return mix(uFogColor, color, clamp(f, 0.0, 1.0));\n"     \
-    "}\n"
+// Shared by the fragment shaders: the sun, ambient light, the sky's colours and the fog. The
+// fog fades into the sky's haze (brighter towards the sun), so distant ground meets the sky at
+// the horizon in one colour. Colours are sRGB values.
+#define RF_LIGHT_UNIFORMS                                                              \
+    "uniform vec3 uLightDir;\n" /* direction the light travels */                      \
+    "uniform vec3 uLightColor;\n"                                                      \
+    "uniform vec3 uAmbient;\n"                                                         \
+    "uniform vec3 uFogColor;\n"                                                        \
+    "uniform float uFogDensity;\n"                                                     \
+    "uniform vec3 uCameraPos;\n"                                                       \
+    "uniform vec3 uSkyColor;\n"                                                        \
+    "uniform vec3 uHorizonColor;\n"                                                    \
+    "vec3 sunTint() { return clamp(uLightColor, 0.0, 1.0); }\n"                        \
+    "vec3 haze(vec3 dir) {\n"                                                          \
+    "    float s = max(dot(dir, -uLightDir), 0.0);\n"                                  \
+    "    return mix(uHorizonColor, sunTint(), pow(s, 8.0) * 0.35);\n"                  \
+    "}\n"                                                                              \
+    "float fogFactor(vec3 worldPos) {\n"                                               \
+    "    return clamp(exp(-uFogDensity * length(worldPos - uCameraPos)), 0.0, 1.0);\n" \
+    "}\n"                                                                              \
+    "vec3 applyFog(vec3 color, vec3 worldPos) {\n"                                     \
+    "    vec3 dir = normalize(worldPos - uCameraPos);\n"                               \
+    "    return mix(haze(dir), color, fogFactor(worldPos));\n"                         \
+    "}\n"                                                                              \
+    "vec3 skyColor(vec3 dir) {\n"                                                      \
+    "    float up = dir.y;\n"                                                          \
+    "    vec3 c = mix(haze(dir), uSkyColor, pow(clamp(up, 0.0, 1.0), 0.5));\n"         \
+    "    float s = max(dot(dir, -uLightDir), 0.0);\n"                                  \
+    "    c += sunTint() * pow(s, 200.0) * 0.6;\n"                                      \
+    "    c = mix(c, vec3(1.0, 0.98, 0.92), smoothstep(0.9993, 0.9996, s));\n"          \
+    "    return c;\n"                                                                  \
+    "}\n"                                                                              \
+    "vec3 toLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }\n"            \
+    "vec3 toSrgb(vec3 c) { return pow(max(c, vec3(0.0)), vec3(1.0 / 2.2)); }\n"
 
 }  // namespace
 
@@ -28,12 +49,16 @@ layout(location = 4) in vec4 aModel1;
 layout(location = 5) in vec4 aModel2;
 layout(location = 6) in vec4 aModel3;
 layout(location = 7) in vec4 aColor;
+layout(location = 8) in vec4 aEmission;
 uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
 out vec3 vWorldPos;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
-out float vHeight;
+out vec3 vEmission;
+out vec3 vLocal;
+out vec4 vShadowPos;
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
@@ -41,7 +66,9 @@ void main() {
     vNormal = normalize(transpose(inverse(mat3(model))) * aNormal);
     vUv = aUv;
     vColor = aColor;
-    vHeight = aPosition.y;
+    vEmission = aEmission.rgb;
+    vLocal = aPosition;
+    vShadowPos = uLightViewProjection * world;
     gl_Position = uViewProjection * world;
 }
 )",
@@ -49,32 +76,104 @@ void main() {
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
-in float vHeight;
+in vec3 vEmission;
+in vec3 vLocal;
+in vec4 vShadowPos;
 uniform sampler2D uTexture;
+uniform sampler2D uGroundLayer;  // a terrain's flat ground
+uniform sampler2D uRockLayer;
+uniform sampler2D uSnowLayer;
+uniform sampler2DShadow uShadowMap;
 uniform float uTerrain;      // 1 for height-field terrain
 uniform float uTerrainTop;   // local height of the highest sample
-uniform vec3 uEmissive;      // light the surface gives off, as an sRGB colour
+uniform float uSnowLine;     // share of the top above which snow lies
+uniform float uShadows;      // 0 none, 1 one filtered tap, 2 four
+uniform float uShadowTexel;  // one texel of the shadow map, in its 0..1 coordinates
 out vec4 fragColor;
-// Colours are written as sRGB; light adds up in linear values.
-vec3 toLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
-vec3 toSrgb(vec3 c) { return pow(max(c, vec3(0.0)), vec3(1.0 / 2.2)); }
+// 1 where the sun reaches, 0 in shadow; filtered taps soften the edge.
+float sunLight(vec3 n) {
+    if (uShadows < 0.5)
+        return 1.0;
+    vec3 p = vShadowPos.xyz / vShadowPos.w * 0.5 + 0.5;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0)
+        return 1.0;
+    // Faces turned from the sun need a larger bias against self-shadowing.
+    p.z -= 0.0008 + 0.0025 * (1.0 - abs(dot(n, uLightDir)));
+    if (uShadows < 1.5)
+        return texture(uShadowMap, p);
+    float d = uShadowTexel * 1.5;
+    return 0.25 * (texture(uShadowMap, p + vec3(-d, -d, 0.0)) +
+                   texture(uShadowMap, p + vec3(d, -d, 0.0)) +
+                   texture(uShadowMap, p + vec3(-d, d, 0.0)) +
+                   texture(uShadowMap, p + vec3(d, d, 0.0)));
+}
+// The terrain's pictures, tiled in world space and blended: the map's ground below, rock on
+// slopes and high ground, snow above the snow line; the colour tints the ground.
+vec3 terrainColor(vec3 n, vec3 tint) {
+    vec2 fine = vWorldPos.xz / 14.0;
+    vec2 broad = vWorldPos.xz / 173.0;
+    vec3 ground = texture(uGroundLayer, fine).rgb * (0.55 + 0.9 * texture(uGroundLayer, broad).rgb);
+    vec3 mean = textureLod(uGroundLayer, vec2(0.5), 16.0).rgb;
+    ground = mix(ground, ground * tint / max(mean, vec3(0.02)), 0.6);
+    vec3 rock = texture(uRockLayer, fine * 0.6).rgb;
+    vec3 snow = texture(uSnowLayer, fine).rgb;
+    float h = clamp(vLocal.y / max(uTerrainTop, 0.001), 0.0, 1.0);
+    float breakup = texture(uRockLayer, broad).r - 0.45;
+    float steep = 1.0 - clamp(n.y, 0.0, 1.0);
+    float toRock = clamp(smoothstep(0.03, 0.12, steep) + smoothstep(0.35, 0.65, h + breakup * 0.5), 0.0, 1.0);
+    vec3 c = mix(ground, rock, toRock);
+    float toSnow = smoothstep(uSnowLine - 0.05, uSnowLine + 0.05, h + breakup * 0.3) *
+                   (1.0 - smoothstep(0.2, 0.45, steep));
+    return mix(c, snow, toSnow);
+}
 void main() {
     vec3 n = normalize(vNormal);
     // The texture is an sRGB texture: sampling gives linear values already.
     vec4 base = vec4(toLinear(vColor.rgb), vColor.a) * texture(uTexture, vUv);
-    if (uTerrain > 0.5) {
-        // Lower ground darker and greener, steep faces rocky, high ground lighter.
-        float h = clamp(vHeight / max(uTerrainTop, 0.001), 0.0, 1.0);
-        float steep = 1.0 - clamp(n.y, 0.0, 1.0);
-        vec3 low = base.rgb * vec3(0.8, 0.85, 0.7);
-        vec3 high = mix(base.rgb, vec3(1.0), 0.25);
-        vec3 ground = mix(low, high, h);
-        base.rgb = mix(ground, toLinear(vec3(0.45, 0.4, 0.36)), clamp(steep * 1.5, 0.0, 1.0));
-    }
-    float diffuse = max(dot(n, -uLightDir), 0.0);
-    vec3 light = toLinear(uAmbient) + toLinear(uLightColor) * diffuse;
-    vec3 lit = toSrgb(base.rgb * light + toLinear(uEmissive));
+    if (uTerrain > 0.5)
+        base.rgb = terrainColor(n, base.rgb);
+    float diffuse = max(dot(n, -uLightDir), 0.0) * sunLight(n);
+    // Sky light from above, a little bounce from below.
+    vec3 ambient = toLinear(uAmbient) * (0.8 + 0.2 * n.y);
+    vec3 light = ambient + toLinear(uLightColor) * diffuse;
+    vec3 lit = toSrgb(base.rgb * light + toLinear(vEmission));
     fragColor = vec4(applyFog(lit, vWorldPos), base.a);
+}
+)"};
+
+const ShaderSource kShadowShader{"shadow",
+                                 R"(layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+uniform mat4 uLightViewProjection;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    gl_Position = uLightViewProjection * model * vec4(aPosition, 1.0);
+}
+)",
+                                 R"(out vec4 fragColor;
+void main() {
+    fragColor = vec4(1.0);
+}
+)"};
+
+const ShaderSource kSkyShader{"sky",
+                              R"(uniform mat4 uInverseViewProjection;
+out vec3 vFar;
+void main() {
+    // One triangle over the whole screen, at the far plane.
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vec4 far = uInverseViewProjection * vec4(corner, 1.0, 1.0);
+    vFar = far.xyz / far.w;
+    gl_Position = vec4(corner, 1.0, 1.0);
+}
+)",
+                              RF_LIGHT_UNIFORMS R"(in vec3 vFar;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(skyColor(normalize(vFar - uCameraPos)), 1.0);
 }
 )"};
 
@@ -112,22 +211,34 @@ void main() {
                                 RF_LIGHT_UNIFORMS R"(in vec3 vWorldPos;
 in vec3 vNormal;
 uniform vec4 uColor;
-uniform vec3 uSkyColor;
 uniform float uTime;
+uniform float uDetail;  // 0: simple water, 1: ripples, sky reflection and sun glint
 out vec4 fragColor;
 void main() {
-    // Fine ripples on top of the grid's waves.
-    vec2 p = vWorldPos.xz;
-    vec3 ripple = vec3(sin(p.x * 0.35 + uTime * 1.7) * 0.08, 0.0,
-                       cos(p.y * 0.41 - uTime * 1.3) * 0.08);
-    vec3 n = normalize(vNormal + ripple);
+    vec3 n = normalize(vNormal);
     vec3 toEye = normalize(uCameraPos - vWorldPos);
-    float fresnel = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
     float diffuse = max(dot(n, -uLightDir), 0.0);
     vec3 body = uColor.rgb * (uAmbient + uLightColor * diffuse);
-    vec3 color = mix(body, uSkyColor, fresnel * 0.6);
-    vec3 halfway = normalize(toEye - uLightDir);
-    color += uLightColor * pow(max(dot(n, halfway), 0.0), 80.0) * 0.6;
+    if (uDetail < 0.5) {
+        float fresnel = pow(1.0 - max(dot(n, toEye), 0.0), 3.0);
+        fragColor = vec4(applyFog(mix(body, uSkyColor, fresnel * 0.5), vWorldPos), uColor.a);
+        return;
+    }
+    // Fine ripples on top of the grid's waves, crossing at two scales.
+    vec2 p = vWorldPos.xz;
+    vec3 ripple = vec3(sin(p.x * 0.35 + uTime * 1.7) + 0.5 * sin(p.y * 1.3 + p.x * 0.7 + uTime * 2.9),
+                       0.0,
+                       cos(p.y * 0.41 - uTime * 1.3) + 0.5 * cos(p.x * 1.1 - p.y * 0.6 - uTime * 2.3));
+    n = normalize(n + ripple * 0.06);
+    float facing = max(dot(n, toEye), 0.0);
+    float fresnel = 0.02 + 0.98 * pow(1.0 - facing, 5.0);
+    vec3 reflected = reflect(-toEye, n);
+    reflected.y = abs(reflected.y);
+    vec3 sky = skyColor(reflected);
+    vec3 color = mix(body, sky, clamp(fresnel * 1.6, 0.0, 0.85));
+    // The sun's glint: a sharp highlight and a broad sheen around it.
+    float sun = max(dot(reflected, -uLightDir), 0.0);
+    color += sunTint() * (pow(sun, 400.0) * 2.5 + pow(sun, 40.0) * 0.25);
     fragColor = vec4(applyFog(color, vWorldPos), uColor.a);
 }
 )"};
@@ -153,14 +264,18 @@ void main() {
                                    RF_LIGHT_UNIFORMS R"(in vec2 vCorner;
 in vec4 vColor;
 in vec3 vWorldPos;
+uniform sampler2D uPuff;
+uniform float uAdditive;  // 1: the colour adds light (blended with source alpha, one)
 out vec4 fragColor;
 void main() {
-    // A soft round puff inside the quad.
-    float r = length(vCorner) * 2.0;
-    float alpha = vColor.a * clamp(1.0 - r * r, 0.0, 1.0);
+    // A soft, ragged puff: the picture's coverage shapes the quad.
+    float alpha = vColor.a * texture(uPuff, vCorner + 0.5).a;
     if (alpha <= 0.003)
         discard;
-    fragColor = vec4(applyFog(vColor.rgb, vWorldPos), alpha);
+    if (uAdditive > 0.5)
+        fragColor = vec4(vColor.rgb, alpha * fogFactor(vWorldPos));
+    else
+        fragColor = vec4(applyFog(vColor.rgb, vWorldPos), alpha);
 }
 )"};
 

@@ -11,14 +11,20 @@ struct ShaderSource {
     const char* fragment;
 };
 
-/// Lit meshes, one instance per object: model matrix and colour per instance, a main texture,
-/// one directional light plus ambient, exponential fog. Height-field terrain takes a tint by
-/// height and slope.
+/// Lit meshes, one instance per object: model matrix, colour and emission per instance, a main
+/// texture, one directional light with its shadow map plus ambient, fog into the sky's haze.
+/// Height-field terrain blends ground, rock and snow pictures by height and slope.
 extern const ShaderSource kLitShader;
-/// The animated sea: a grid displaced by travelling waves in world space, lit with a sky
-/// reflection and a sun glint, fogged like the rest.
+/// Depth from the sun for the shadow map: the lit shader's instances, positions only.
+extern const ShaderSource kShadowShader;
+/// The sky behind everything: one screen-filling triangle shaded by view direction, from the
+/// haze at the horizon to the sky colour overhead, with the sun's disc and glow.
+extern const ShaderSource kSkyShader;
+/// The animated sea: a grid displaced by travelling waves in world space; in detail with
+/// ripples, the sky's reflection by fresnel and a sun glint; fogged like the rest.
 extern const ShaderSource kWaterShader;
-/// Particles as camera-facing quads: one instance per particle (position, size, colour).
+/// Particles as camera-facing soft puffs: one instance per particle (position, size, colour),
+/// blended over the scene or added to it.
 extern const ShaderSource kParticleShader;
 
 }  // namespace engine::gl

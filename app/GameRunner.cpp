@@ -15,13 +15,13 @@
 #include "app/UiAutomation.h"
 #include "app/WindowedSession.h"
 #include "engine/ads/registerAds.h"
-#include "engine/audio/ClipSynthesizer.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/TextChecks.h"
 #include "engine/data/AssetFiles.h"
 #include "engine/installEngine.h"
 #include "engine/platform/PlatformBackend.h"
+#include "engine/platform/ProgramHost.h"
 #include "engine/platform/registerPlatform.h"
 #include "engine/platform/sdl/WindowedHost.h"
 #include "engine/registerEngine.h"
@@ -129,6 +129,8 @@ bool GameRunner::start(std::string& error, int& status) {
                  : engine::SettingsStore::openInDirectory(
                        options_.dataDir.empty() ? engine::SettingsStore::defaultDirectory()
                                                 : options_.dataDir);
+    // Where the program's files do not last by themselves (a page's), its host keeps the store.
+    store_->onWritten([] { engine::ProgramHost::current().storeWritten(); });
     engine::Settings::use(store_.get());
 
     data_ = std::make_unique<engine::DataLibrary>(options_.dataRoot);

@@ -67,7 +67,7 @@
                 finish(2);
             });
     });
-    // The store's file goes to IndexedDB after every change the game makes (see SettingsStore).
+    // The store's file goes to IndexedDB after every change the game makes (web/src/PageHost.cpp).
     // One sync at a time; changes made during one go with the next.
     let syncing = false, again = false;
     Module.rotorfallSyncStore = () => {
@@ -84,6 +84,6 @@
             }
         });
     };
-    // The run's state document (web/src/PageState.cpp); null before the first frame.
+    // The run's state document (web/src/PageHost.cpp); null before the first frame.
     Module.rotorfallState = () => JSON.parse(UTF8ToString(Module._rotorfall_state()));
 })();

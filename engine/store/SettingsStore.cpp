@@ -1,9 +1,6 @@
 #include "engine/store/SettingsStore.h"
 
 #include <sqlite3.h>
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#endif
 
 #include <sys/stat.h>
 #include <charconv>
@@ -445,11 +442,8 @@ void SettingsStore::write(const std::string& key, const Value& value) {
 void SettingsStore::run(sqlite3_stmt* statement, const std::string& what) const {
     if (sqlite3_step(statement) != SQLITE_DONE)
         reportFailure(what);
-#ifdef __EMSCRIPTEN__
-    // A page's files live in memory: every change goes on to the browser's storage (web/pre.js).
-    else if (!path_.empty())
-        EM_ASM(Module.rotorfallSyncStore());
-#endif
+    else if (written_ && !path_.empty())
+        written_();
 }
 
 void SettingsStore::reportFailure(const std::string& what) const {

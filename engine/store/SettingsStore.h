@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -36,6 +37,7 @@ class SettingsStore {
     Statement remove_;
     Statement list_;
     mutable std::set<std::string> reported_;
+    std::function<void()> written_;
 
   public:
     /// Opens DIR/settings.db (creating DIR with mode 0700 and the file with mode 0600). A damaged
@@ -77,6 +79,9 @@ class SettingsStore {
     void deleteKey(const std::string& key);
     /// True when the values are kept in a file and survive the run.
     bool isPersistent() const;
+    /// Calls written after every change this store writes to its file (a browser page copies
+    /// the file on to its lasting storage then).
+    void onWritten(std::function<void()> written) { written_ = std::move(written); }
     /// Every key in key order with its value.
     std::vector<Entry> entries() const;
 

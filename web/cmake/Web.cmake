@@ -36,7 +36,7 @@ endfunction()
 
 # Debian's libstb and libtinygltf are compiled from these headers; so is their web build.
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/web-src/stb.c CONTENT
-  "#define STB_IMAGE_IMPLEMENTATION\n#include <stb_image.h>\n#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb_image_write.h>\n#include <stb_vorbis.h>\n")
+  "#define STB_IMAGE_IMPLEMENTATION\n#include <stb_image.h>\n#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb_image_write.h>\n#include <stb_vorbis.h>\n#define STB_TRUETYPE_IMPLEMENTATION\n#include <stb_truetype.h>\n")
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/web-src/tinygltf.cpp CONTENT
   "#define TINYGLTF_IMPLEMENTATION\n#include <tiny_gltf.h>\n")
 file(GLOB imgui_sources ${RF_WEB_PREFIX}/imgui/imgui*.cpp)
@@ -84,7 +84,7 @@ add_compile_definitions(IMGUI_IMPL_OPENGL_ES3)
 
 # The page's own sources join the executable once the main CMakeLists.txt has defined it.
 function(rf_web_executable)
-  file(GLOB page_sources ${CMAKE_SOURCE_DIR}/web/src/*.cpp)
+  file(GLOB page_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/src/*.cpp)
   target_sources(rotorfall PRIVATE ${page_sources})
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL rf_web_executable)

@@ -163,6 +163,20 @@ TEST_P(SettingsStoreKinds, EntriesListEveryKeyInKeyOrderWithItsType) {
     EXPECT_EQ(entries[2].value, SettingsStore::Value(std::string("unlock")));
 }
 
+TEST_P(SettingsStoreKinds, EachChangeWrittenToTheFileIsAnnouncedOnceItIsStored) {
+    std::vector<int> seen;
+    store_->onWritten([&] { seen.push_back(store_->getInt("MaxLevel", -1)); });
+    store_->setInt("MaxLevel", 3);
+    store_->setString("level1Status", "unlock");
+    store_->deleteKey("MaxLevel");
+    (void)store_->getInt("MaxLevel");
+    if (GetParam()) {
+        EXPECT_THAT(seen, ElementsAre(3, 3, -1));
+    } else {
+        EXPECT_THAT(seen, IsEmpty()) << "nothing lasts to be copied on";
+    }
+}
+
 // --- The file store ---
 
 TEST(SettingsStoreFile, ValuesSurviveReopening) {

@@ -1,0 +1,30 @@
+#include "engine/platform/ProgramHost.h"
+
+namespace engine {
+
+void ProgramHost::runStarted(std::function<std::string()>) {}
+
+void ProgramHost::storeWritten() {}
+
+int ProgramHost::runEnded(int status) {
+    return status;
+}
+
+ProgramHost& ProgramHost::current() {
+    static ProgramHost desktop;
+    ProgramHost* host = installed();
+    return host ? *host : desktop;
+}
+
+void ProgramHost::install(ProgramHost& host) {
+    installed() = &host;
+}
+
+// A function's own static, so a host installed by another file's static constructor finds it
+// ready whatever the order the files start in.
+ProgramHost*& ProgramHost::installed() {
+    static ProgramHost* host = nullptr;
+    return host;
+}
+
+}  // namespace engine

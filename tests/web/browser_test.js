@@ -2,11 +2,18 @@
 // The browser build in headless Chromium (software WebGL 2), with a phone's screen and touch:
 //  1. a scripted flow through index.html?script= ends with the same state as the same flow run
 //     headless by the desktop build;
-//  2. a player's flow by touch: main menu, map selection, mission 1, the gun firing while a
-//     finger holds its zone, the device's orientation turning the gunship, a reload keeping the
-//     settings the player changed.
+//  2. a bad parameter or script shows its error on the page and ends with status 2;
+//  3. a player's flow by touch: main menu, map selection, mission 1, the gun firing while a
+//     finger holds its zone, the device's orientation turning the gunship, sound starting with
+//     the first touch, the game standing still while the tab is hidden, a reload keeping the
+//     settings the player changed;
+//  4. a second start with the network down comes from the service worker's copy;
+//  5. the figures of the build (printed, not asserted except the download's size): the first
+//     main-menu frame after the page begins loading, frames per second on the biggest map at
+//     1280x720, the compressed download.
 // Usage: node tests/web/browser_test.js WEB_BUILD_DIR DESKTOP_ROTORFALL
-// Chromium is the one on PATH, or CHROMIUM.
+// Chromium is the one on PATH, or CHROMIUM. The whole test ends after RF_WEB_TEST_TIMEOUT
+// seconds (900) whatever it waits for, saying which part it was in.
 'use strict';
 const assert = require('assert');
 const {execFileSync} = require('child_process');
@@ -14,12 +21,30 @@ const fs = require('fs');
 const http = require('http');
 const os = require('os');
 const path = require('path');
+const zlib = require('zlib');
 const puppeteer = require('puppeteer-core');
 
 const [webDir, desktop] = process.argv.slice(2);
 const testDir = __dirname;
 // A landscape phone: 2340 x 1080 pixels.
 const phone = {width: 1170, height: 540, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true};
+// The screen the figures are taken at.
+const desk = {width: 1280, height: 720, deviceScaleFactor: 1};
+// The download the page makes, and its limit compressed.
+const downloadFiles = ['rotorfall.wasm', 'rotorfall.data', 'rotorfall.js'];
+const downloadLimit = 15e6;
+
+let part = 'the start';
+
+function usage() {
+    const missing = [webDir, desktop].some((arg) => !arg) ? 'two arguments are needed'
+        : !fs.existsSync(path.join(webDir, 'rotorfall.wasm')) ? webDir + ' holds no rotorfall.wasm (run scripts/web)'
+        : !fs.existsSync(desktop) ? desktop + ' does not exist (build the desktop game)' : '';
+    if (missing) {
+        console.error('usage: node browser_test.js WEB_BUILD_DIR DESKTOP_ROTORFALL: ' + missing);
+        process.exit(2);
+    }
+}
 
 function chromiumPath() {
     if (process.env.CHROMIUM)
@@ -29,14 +54,20 @@ function chromiumPath() {
         if (fs.existsSync(candidate))
             return candidate;
     }
-    throw new Error('no chromium on PATH (set CHROMIUM)');
+    throw new Error('no chromium on PATH (set CHROMIUM; scripts/setup --web installs Debian\'s)');
 }
 
-// Serves the web build, and this folder's scripts under /tests/.
+// Serves the web build, and this folder's scripts under /tests/. While `offline` is set it
+// drops every connection, as a network that is down does, and counts them in `refused`.
 function serve() {
     const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
                    '.json': 'application/json', '.webmanifest': 'application/manifest+json', '.png': 'image/png'};
     const server = http.createServer((request, response) => {
+        if (server.offline) {
+            server.refused++;
+            request.socket.destroy();
+            return;
+        }
         const url = new URL(request.url, 'http://localhost').pathname;
         const file = url.startsWith('/tests/') ? path.join(testDir, url.slice(7))
                                                : path.join(webDir, url === '/' ? 'index.html' : url);
@@ -50,16 +81,20 @@ function serve() {
             response.end(data);
         });
     });
+    server.offline = false;
+    server.refused = 0;
     return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
 
-async function openPage(context, url, lines) {
+async function openPage(context, url, lines, viewport = phone) {
     const page = await context.newPage();
-    await page.setViewport(phone);
+    await page.setViewport(viewport);
     page.on('console', (message) => lines.push(message.text()));
     await page.goto(url);
     return page;
 }
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 async function until(what, check, seconds = 60) {
     const end = Date.now() + seconds * 1000;
@@ -68,9 +103,63 @@ async function until(what, check, seconds = 60) {
         if (value)
             return value;
         if (Date.now() > end)
-            throw new Error('timed out waiting for ' + what);
-        await new Promise((resolve) => setTimeout(resolve, 100));
+            throw new Error('timed out after ' + seconds + ' s waiting for ' + what);
+        await sleep(100);
     }
+}
+
+// The run's state document as the page sees it; null before its first frame.
+const stateOf = (page) => page.evaluate(() => typeof Module !== 'undefined' && Module.calledRun ? Module.rotorfallState() : null);
+
+// Waits for a state of the page's run that passes check; a time-out names what was on the screen.
+async function stateWhen(page, what, check, seconds) {
+    let last = null;
+    return until(what, async () => {
+        last = await stateOf(page);
+        return last && check(last) ? last : null;
+    }, seconds).catch((error) => {
+        const seen = last ? [last.scene.name, ...new Set(last.overlay.map((e) => e.object))].join(', ') : 'no state';
+        throw new Error(error.message + ' (on the screen: ' + seen + ')');
+    });
+}
+
+// A button once its panel has come to rest on the screen (panels slide in).
+async function settled(page, object, seconds, viewport = phone) {
+    const scale = viewport.deviceScaleFactor;
+    const onScreen = (rect) => rect && rect[0] >= 0 && rect[1] >= 0 && rect[0] + rect[2] <= viewport.width * scale &&
+                               rect[1] + rect[3] <= viewport.height * scale;
+    const rectOf = (s) => (s.overlay.find((e) => e.object === object && e.kind === 'button') || {}).rect;
+    let before = null;
+    return stateWhen(page, object + ' at rest', (s) => {
+        const rect = rectOf(s);
+        const still = onScreen(rect) && JSON.stringify(rect) === JSON.stringify(before);
+        before = rect;
+        return still;
+    }, seconds);
+}
+
+// The middle of what an object drew (its button, zone or text), in the page's points.
+function centreOf(state, object, kind, viewport = phone) {
+    const entry = state.overlay.find((e) => e.object === object && (!kind || e.kind === kind));
+    assert.ok(entry, object + ' is not on the screen');
+    const [x, y, w, h] = entry.rect;
+    return [(x + w / 2) / viewport.deviceScaleFactor, (y + h / 2) / viewport.deviceScaleFactor];
+}
+
+// A finger's tap at a point, held over a few frames as a player's is.
+async function tapAt(page, x, y) {
+    await page.touchscreen.touchStart(x, y);
+    await sleep(200);
+    await page.touchscreen.touchEnd();
+}
+
+// The console lines a page's run printed by its end, with the page's error lines.
+async function runToExit(context, origin, query) {
+    const lines = [];
+    const page = await openPage(context, origin + '/index.html?' + query, lines);
+    const exit = await until('ROTORFALL-EXIT', () => lines.find((l) => l.startsWith('ROTORFALL-EXIT ')), 300);
+    const shown = await page.$eval('#log', (log) => (log.hidden ? '' : log.textContent));
+    return {lines, exit, shown};
 }
 
 // The members of a state document that a run on another platform must match.
@@ -83,10 +172,8 @@ function comparable(state) {
 }
 
 async function scriptedFlowMatchesDesktop(browser, origin) {
-    const lines = [];
     const context = await browser.createBrowserContext();
-    await openPage(context, origin + '/index.html?script=/tests/flow.txt&seed=7&dt=0.02', lines);
-    const exit = await until('ROTORFALL-EXIT', () => lines.find((l) => l.startsWith('ROTORFALL-EXIT ')), 300);
+    const {lines, exit} = await runToExit(context, origin, 'script=/tests/flow.txt&seed=7&dt=0.02');
     assert.strictEqual(exit, 'ROTORFALL-EXIT 0', lines.join('\n'));
     const web = JSON.parse(lines.find((l) => l.startsWith('ROTORFALL-STATE ')).slice(16));
     await context.close();
@@ -94,7 +181,8 @@ async function scriptedFlowMatchesDesktop(browser, origin) {
     const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'rotorfall-web-'));
     const size = phone.width * phone.deviceScaleFactor + 'x' + phone.height * phone.deviceScaleFactor;
     const text = execFileSync(desktop, ['--headless', '--seed', '7', '--dt', '0.02', '--size', size, '--data-dir',
-                                        dataDir, '--script', path.join(testDir, 'flow.txt'), '--dump', '-']);
+                                        dataDir, '--script', path.join(testDir, 'flow.txt'), '--dump', '-'],
+                              {timeout: 300000, maxBuffer: 1 << 28});
     fs.rmSync(dataDir, {recursive: true});
     const native = JSON.parse(text);
     assert.strictEqual(web.scene.name, 'Sea');
@@ -103,81 +191,74 @@ async function scriptedFlowMatchesDesktop(browser, origin) {
     console.log('ok - a scripted flow in the browser ends in the same state as on the desktop');
 }
 
-// The middle of what an object drew (its button, zone or text), in the page's points.
-function centreOf(state, object, kind) {
-    const entry = state.overlay.find((e) => e.object === object && (!kind || e.kind === kind));
-    assert.ok(entry, object + ' is not on the screen');
-    const [x, y, w, h] = entry.rect;
-    return [(x + w / 2) / phone.deviceScaleFactor, (y + h / 2) / phone.deviceScaleFactor];
+// What a bad page address or script shows: its error line on the page, status 2, no state.
+const badRuns = [
+    {name: 'a script that is not there', query: 'script=/tests/no-such-script.txt',
+     shown: 'rotorfall: --script: cannot read "/tests/no-such-script.txt": HTTP 404'},
+    {name: 'a script with an unknown command', query: 'script=/tests/bad-script.txt',
+     shown: 'bad-script.txt, line 4: unknown command "fly"'},
+    {name: 'a seed that is no number', query: 'script=/tests/flow.txt&seed=x',
+     shown: 'rotorfall: --seed: expected a whole number'},
+    {name: 'a frame time of zero', query: 'script=/tests/flow.txt&dt=0', shown: 'rotorfall: --dt: '},
+    {name: 'a scene not in the list', query: 'script=/tests/flow.txt&scene=Moon', shown: 'Moon'},
+];
+
+async function badRunsShowTheirError(browser, origin) {
+    const context = await browser.createBrowserContext();
+    for (const bad of badRuns) {
+        const {lines, exit, shown} = await runToExit(context, origin, bad.query);
+        assert.strictEqual(exit, 'ROTORFALL-EXIT 2', bad.name + ':\n' + lines.join('\n'));
+        assert.ok(shown.includes(bad.shown), bad.name + ': the page shows "' + shown + '", not "' + bad.shown + '"');
+        assert.ok(!lines.some((l) => l.startsWith('ROTORFALL-STATE ')), bad.name + ': a state was printed');
+        console.log('ok - ' + bad.name + ' shows "' + bad.shown + '" and ends with status 2');
+    }
+    await context.close();
 }
 
 async function playerFlowByTouch(browser, origin) {
     const lines = [];
     const context = await browser.createBrowserContext();
-    let page = await openPage(context, origin + '/index.html', lines);
-    const state = () => page.evaluate(() => Module.calledRun ? Module.rotorfallState() : null);
-    let last = null;
-    const stateWhen = (what, check, seconds) => until(what, async () => {
-        last = await state();
-        return last && check(last) ? last : null;
-    }, seconds).catch((error) => {
-        const seen = last ? [last.scene.name, ...new Set(last.overlay.map((e) => e.object))].join(', ') : 'no state';
-        throw new Error(error.message + ' (on the screen: ' + seen + ')');
-    });
-    // A button once its panel has come to rest on the screen (panels slide in).
-    const onScreen = (rect) => rect && rect[0] >= 0 && rect[1] >= 0 &&
-                               rect[0] + rect[2] <= phone.width * phone.deviceScaleFactor &&
-                               rect[1] + rect[3] <= phone.height * phone.deviceScaleFactor;
-    const rectOf = (s, object) => (s.overlay.find((e) => e.object === object && e.kind === 'button') || {}).rect;
-    const settled = async (object, seconds) => {
-        let before = null;
-        return stateWhen(object + ' at rest', (s) => {
-            const rect = rectOf(s, object);
-            const still = onScreen(rect) && JSON.stringify(rect) === JSON.stringify(before);
-            before = rect;
-            return still;
-        }, seconds);
-    };
-    // A finger's tap, held over a few frames as a player's is.
-    const tap = async (s, object, kind) => {
-        const [x, y] = centreOf(s, object, kind);
-        await page.touchscreen.touchStart(x, y);
-        await new Promise((resolve) => setTimeout(resolve, 200));
-        await page.touchscreen.touchEnd();
-    };
+    const page = await openPage(context, origin + '/index.html', lines);
+    const when = (what, check, seconds) => stateWhen(page, what, check, seconds);
+    const tap = (s, object, kind) => tapAt(page, ...centreOf(s, object, kind));
+    const audio = () => page.evaluate(() => (typeof AL !== 'undefined' && AL.currentCtx ? AL.currentCtx.audioCtx.state : 'none'));
 
-    let s = await settled('UI Root/Start');
+    let s = await settled(page, 'UI Root/Start');
+    // A phone's browser holds sound back until the first touch; headless Chromium lets it start
+    // unasked, so the test holds it back as a phone would.
+    assert.notStrictEqual(await audio(), 'none', 'the game made no sound context');
+    await page.evaluate(() => AL.currentCtx.audioCtx.suspend());
+    assert.strictEqual(await audio(), 'suspended');
     // "Tap to start", the first run's help ("Tap to begin"), then, on a fresh store, music is on;
     // the player switches it off.
     await tap(s, 'UI Root/Start', 'button');
+    await until('the sound to start with the first touch', async () => (await audio()) === 'running', 10);
     const help = (s) => s.overlay.find((e) => e.kind === 'text' && (e.text || '').includes('Tap to begin'));
-    s = await stateWhen('the help', help);
+    s = await when('the help', help);
     const [hx, hy, hw, hh] = help(s).rect.map((v) => v / phone.deviceScaleFactor);
-    await page.touchscreen.touchStart(hx + hw / 2, hy + hh / 2);
-    await new Promise((resolve) => setTimeout(resolve, 200));
-    await page.touchscreen.touchEnd();
-    s = await stateWhen('the help gone', (s) => !help(s));
-    s = await settled('MainMenu/Music');
+    await tapAt(page, hx + hw / 2, hy + hh / 2);
+    s = await when('the help gone', (s) => !help(s));
+    s = await settled(page, 'MainMenu/Music');
     assert.notStrictEqual(s.store.Music, 0);
     await tap(s, 'MainMenu/Music', 'button');
-    s = await stateWhen('the music switch', (s) => s.store.Music === 0);
-    s = await settled('MainMenu/Play');
+    s = await when('the music switch', (s) => s.store.Music === 0);
+    s = await settled(page, 'MainMenu/Play');
     await tap(s, 'MainMenu/Play', 'button');
-    s = await settled('SelectLevel/Maps/Sea');
+    s = await settled(page, 'SelectLevel/Maps/Sea');
     await tap(s, 'SelectLevel/Maps/Sea', 'button');
-    s = await settled('Mission1Briefing/Start 1');
+    s = await settled(page, 'Mission1Briefing/Start 1');
     await tap(s, 'Mission1Briefing/Start 1', 'button');
-    await stateWhen('mission 1', (s) => s.scene.name === 'Sea', 120);
-    s = await settled('UI Root/Start');
+    await when('mission 1', (s) => s.scene.name === 'Sea', 120);
+    s = await settled(page, 'UI Root/Start');
     await tap(s, 'UI Root/Start', 'button');
 
     // The gun fires while a finger holds its zone.
-    s = await stateWhen('the touch zones', (s) => s.overlay.filter((e) => e.kind === 'zone').length === 5);
+    s = await when('the touch zones', (s) => s.overlay.filter((e) => e.kind === 'zone').length === 5);
     const zones = s.overlay.filter((e) => e.kind === 'zone');
     const gun = zones[2].rect.map((v) => v / phone.deviceScaleFactor);
     const bullets = s.game.c_bulletCount;
     await page.touchscreen.touchStart(gun[0] + gun[2] / 2, gun[1] + gun[3] / 2);
-    s = await stateWhen('the gun firing', (s) => s.game.c_bulletCount < bullets - 5);
+    s = await when('the gun firing', (s) => s.game.c_bulletCount < bullets - 5);
     await page.touchscreen.touchEnd();
 
     // A device turned to the side turns the gunship (held in landscape, that is about its own
@@ -186,22 +267,122 @@ async function playerFlowByTouch(browser, origin) {
     const heading = s.objects[player].euler[1];
     const cdp = await page.createCDPSession();
     await cdp.send('DeviceOrientation.setDeviceOrientationOverride', {alpha: 0, beta: 25, gamma: 0});
-    await stateWhen('the gunship turning', (s) => Math.abs(s.objects[player].euler[1] - heading) > 5);
+    s = await when('the gunship turning', (s) => Math.abs(s.objects[player].euler[1] - heading) > 5);
     await cdp.send('DeviceOrientation.clearDeviceOrientationOverride');
+
+    // A hidden tab stands still (as the phone's browser hides it when the player leaves) and goes
+    // on where it stood when shown again.
+    const setHidden = (hidden) => page.evaluate((hidden) => {
+        for (const [name, value] of [['hidden', hidden], ['visibilityState', hidden ? 'hidden' : 'visible']])
+            Object.defineProperty(document, name, {configurable: true, get: () => value});
+        document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await setHidden(true);
+    await sleep(500);
+    const hidden = await stateOf(page);
+    await sleep(1500);
+    const later = await stateOf(page);
+    assert.deepStrictEqual([later.frame, later.time, later.realTime], [hidden.frame, hidden.time, hidden.realTime],
+                           'the run went on while the tab was hidden');
+    await setHidden(false);
+    s = await when('the run going on once shown', (s) => s.frame > hidden.frame + 10);
+    assert.ok(s.time - hidden.time < 1, 'the hidden time was counted as game time: ' + (s.time - hidden.time) + ' s');
+    console.log('ok - the game stands still while its tab is hidden and goes on when shown');
 
     // A reload keeps the settings the player changed.
     const stored = s.store;
     await page.reload();
-    s = await settled('UI Root/Start');
+    s = await settled(page, 'UI Root/Start');
     assert.strictEqual(s.store.Music, 0);
     assert.strictEqual(s.objects['MainMenu/Switches/MusicOff'].active, true);
     for (const [key, value] of Object.entries(stored))
         assert.deepStrictEqual([key, s.store[key]], [key, value]);
     await context.close();
-    console.log('ok - a player flow by touch and tilt, and the settings kept over a reload');
+    console.log('ok - a player flow by touch and tilt, sound from the first touch, and the settings kept over a reload');
+}
+
+async function startsOffline(browser, origin, server) {
+    const lines = [];
+    const context = await browser.createBrowserContext();
+    const page = await openPage(context, origin + '/index.html', lines);
+    await settled(page, 'UI Root/Start');
+    // The service worker keeps every file of the game once it is installed.
+    const kept = () => page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        const cache = await caches.open('rotorfall');
+        return (await cache.keys()).map((request) => new URL(request.url).pathname);
+    });
+    await until('the service worker keeping the game', async () => {
+        const files = await kept();
+        return downloadFiles.every((file) => files.includes('/' + file));
+    });
+    server.offline = true;
+    try {
+        await page.reload();
+        const s = await settled(page, 'UI Root/Start', 120);
+        assert.strictEqual(s.scene.name, 'main menu');
+        assert.ok(server.refused > 0, 'no request reached the network while it was down');
+    } finally {
+        server.offline = false;
+    }
+    await context.close();
+    console.log('ok - a second start with the network down comes from the service worker\'s copy');
+}
+
+async function figures(browser, origin) {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport(desk);
+    // The page notes when its run first shows the main menu, from the moment it began loading.
+    await page.evaluateOnNewDocument(() => {
+        const poll = setInterval(() => {
+            const state = typeof Module !== 'undefined' && Module.calledRun ? Module.rotorfallState() : null;
+            if (state && state.scene.name === 'main menu') {
+                window.rotorfallMenuAt = performance.now();
+                clearInterval(poll);
+            }
+        }, 10);
+    });
+    await page.goto(origin + '/index.html');
+    const menuAt = await until('the main menu', () => page.evaluate(() => window.rotorfallMenuAt));
+
+    // Frames per second in flight over the biggest map.
+    await page.goto(origin + '/index.html?scene=' + encodeURIComponent('Desert 1'));
+    let s = await settled(page, 'UI Root/Start', 120, desk);
+    await page.mouse.click(...centreOf(s, 'UI Root/Start', 'button', desk));
+    // A fresh store shows the help first ("Tap to play").
+    s = await settled(page, 'UI Root/Guide', 60, desk);
+    await page.mouse.click(...centreOf(s, 'UI Root/Guide', 'button', desk));
+    await stateWhen(page, 'the flight over "Desert 1"', (s) => s.timeScale === 1);
+    await sleep(1000);
+    const count = () => page.evaluate(() => ({frame: Module.rotorfallState().frame, at: performance.now()}));
+    const first = await count();
+    await sleep(5000);
+    const last = await count();
+    const fps = (last.frame - first.frame) / ((last.at - first.at) / 1000);
+    await context.close();
+
+    let compressed = 0, plain = 0;
+    for (const file of downloadFiles) {
+        const bytes = fs.readFileSync(path.join(webDir, file));
+        plain += bytes.length;
+        compressed += zlib.gzipSync(bytes, {level: 9}).length;
+    }
+    const mb = (n) => (n / 1e6).toFixed(2) + ' MB';
+    console.log('# first main-menu frame ' + (menuAt / 1000).toFixed(2) + ' s after the page began loading');
+    console.log('# ' + fps.toFixed(1) + ' frames per second in flight over "Desert 1" at ' + desk.width + 'x' + desk.height);
+    console.log('# download (' + downloadFiles.join(', ') + ') ' + mb(compressed) + ' compressed, ' + mb(plain) + ' plain');
+    assert.ok(compressed < downloadLimit, 'the download is ' + mb(compressed) + ' compressed, over ' + mb(downloadLimit));
+    console.log('ok - the figures of the browser build');
 }
 
 (async () => {
+    usage();
+    const limit = Number(process.env.RF_WEB_TEST_TIMEOUT || 900);
+    setTimeout(() => {
+        console.error('not ok - the browser test did not end within ' + limit + ' s (in ' + part + ')');
+        process.exit(1);
+    }, limit * 1000).unref();
     const server = await serve();
     const origin = 'http://127.0.0.1:' + server.address().port;
     const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
@@ -209,15 +390,20 @@ async function playerFlowByTouch(browser, origin) {
     // Chromium refuses to start as root with its sandbox on.
     if (process.getuid && process.getuid() === 0)
         args.push('--no-sandbox');
-    const browser = await puppeteer.launch({executablePath: chromiumPath(), headless: true, args});
+    const browser = await puppeteer.launch({executablePath: chromiumPath(), headless: true, args, timeout: 120000,
+                                            protocolTimeout: 300000});
     try {
-        await scriptedFlowMatchesDesktop(browser, origin);
-        await playerFlowByTouch(browser, origin);
+        for (const [name, run] of [['the scripted flow', scriptedFlowMatchesDesktop], ['the bad runs', badRunsShowTheirError],
+                                   ['the player flow', playerFlowByTouch], ['the offline start', startsOffline],
+                                   ['the figures', figures]]) {
+            part = name;
+            await run(browser, origin, server);
+        }
     } finally {
         await browser.close();
         server.close();
     }
 })().catch((error) => {
-    console.error('not ok - ' + (error.stack || error));
+    console.error('not ok - ' + part + ': ' + (error.stack || error));
     process.exit(1);
 });

@@ -4,6 +4,7 @@ import math
 import random
 
 import hud
+import look
 import units
 from common import clip, comp, obj, ref, shape, tex
 from menu import ad_manager, camera, music_audio
@@ -157,9 +158,8 @@ def map_scene(name, spec, seed):
     if spec["kind"] == "city":
         ground.append(city_blocks(rng, [o for o in u.objects if "position" in o], routes))
     objects = [
-        obj("RenderSettings", comps=[comp("RenderSettings", fog=True, fogColor=rgba(spec["fog"]), fogDensity=0.0012,
-                                          skyColor=rgba(spec["sky"]), ambientLight=[0.45, 0.45, 0.5, 1])]),
-        obj("Directional Light", rot=(50, 30, 0), comps=[comp("Light", intensity=1.0)]),
+        look.render_settings(name, spec["fog"]),
+        look.sun(name),
         # The gunship comes before the displays so its counters are loaded when they first show.
         units.gunship((0, 70, -250), pods=spec.get("pods", False)),
         camera(rgba(spec["sky"]), children=[music_audio("music_mission")],

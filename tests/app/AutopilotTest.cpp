@@ -9,8 +9,8 @@
 #include "game/enemies/CameraSmoothFollow.h"
 #include "game/enemies/Indicator.h"
 #include "game/weapons/WeaponLauncher.h"
-#include "tests/app/AppTestSupport.h"
-#include "tests/game/player/GunshipFixture.h"
+#include "tests/support/GunshipFixture.h"
+#include "tests/support/RunnerTest.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "tests/app/AppTestSupport.h"
-#include "tests/app/BinaryRun.h"
+#include "tests/support/BinaryRunTest.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/RunnerTest.h"
 
 namespace apptest {
 namespace {

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "tests/app/BinaryRun.h"
+#include "tests/support/BinaryRunTest.h"
 
 namespace apptest {
 namespace {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/BinaryRun.h"
+#include "tests/support/BinaryRunTest.h"
 #include "tests/support/CaseName.h"
 
 namespace apptest {

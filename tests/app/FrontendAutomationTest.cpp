@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "AppTestSupport.h"
 #include "game/ads/AdManager.h"
 #include "game/frontend/AllGUI.h"
+#include "tests/support/RunnerTest.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/gui/GuiSystem.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "tests/app/AppTestSupport.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/RunnerTest.h"
 
 namespace apptest {
 namespace {

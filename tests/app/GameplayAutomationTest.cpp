@@ -4,7 +4,7 @@
 #include "game/state/Countdownmissile.h"
 #include "game/state/GlobalEngine.h"
 #include "game/state/GlobalGameState.h"
-#include "tests/app/AppTestSupport.h"
+#include "tests/support/RunnerTest.h"
 
 namespace apptest {
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/app/BinaryRun.h"
-#include "tests/engine/store/RawSettings.h"
+#include "tests/support/BinaryRunTest.h"
+#include "tests/support/RawSettings.h"
 
 namespace apptest {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/gui/TextMetrics.h"
-#include "tests/app/BinaryRun.h"
+#include "tests/support/BinaryRunTest.h"
 
 namespace apptest {
 namespace {

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "tests/app/BinaryRun.h"
-#include "tests/app/WindowedTestSupport.h"
+#include "tests/support/BinaryRunTest.h"
+#include "tests/support/Picture.h"
 
 namespace apptest {
 // Named, so its helpers stay apart from the other test sources compiled in the same batch.

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "tests/app/WindowedTestSupport.h"
+#include "tests/support/Picture.h"
 
 namespace apptest {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/app/AppTestSupport.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/RunnerTest.h"
 
 namespace apptest {
 namespace {

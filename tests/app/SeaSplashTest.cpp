@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "tests/app/BinaryRun.h"
+#include "tests/support/BinaryRunTest.h"
 #include "tests/support/CaseName.h"
 
 namespace apptest {

@@ -13,9 +13,9 @@
 
 #include "game/enemies/FlightSystem.h"
 #include "game/weapons/DamageManager.h"
-#include "tests/app/BinaryRun.h"
-#include "tests/app/ShippedScene.h"
+#include "tests/support/BinaryRunTest.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/ShippedScene.h"
 
 namespace apptest {
 namespace {

@@ -11,7 +11,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/app/BinaryRun.h"
+#include "tests/support/BinaryRunTest.h"
 
 namespace apptest {
 namespace {

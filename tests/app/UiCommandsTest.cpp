@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/app/AppTestSupport.h"
+#include "tests/support/RunnerTest.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "app/Script.h"
 #include "app/WindowedSession.h"
 #include "engine/core/Log.h"
-#include "tests/app/WindowedTestSupport.h"
+#include "tests/support/Picture.h"
 
 namespace apptest {
 namespace {

@@ -7,6 +7,7 @@
 #include "engine/ads/registerAds.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace engine;
 
@@ -23,9 +24,9 @@ class Poster : public Component {
     }
 };
 
-class AdServiceTest : public ::testing::Test {
+class AdServiceTest : public ::testing::Test, protected testsupport::EngineFixture {
   protected:
-    AdServiceTest() {
+    AdServiceTest() : EngineFixture(engine) {
         Log::setPrinting(false);
         Log::clear();
         installAds(engine, AdServiceKind::Scripted);
@@ -40,10 +41,6 @@ class AdServiceTest : public ::testing::Test {
         poster = engine.world().create("Poster")->AddComponent<Poster>();
     }
     ~AdServiceTest() override { Log::setPrinting(true); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine.frame(1.0f / 60.0f);
-    }
     Engine engine;
     ScriptedAdService* ads;
     Poster* poster;

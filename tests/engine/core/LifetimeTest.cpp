@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "CoreTestSupport.h"
 #include "engine/core/Ref.h"
+#include "tests/support/EngineTest.h"
 
 using namespace engine;
 using enginetest::EngineTest;

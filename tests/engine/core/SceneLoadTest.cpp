@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "CoreTestSupport.h"
+#include "tests/support/EngineTest.h"
 
 using namespace engine;
 using enginetest::EngineTest;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CoreTestSupport.h"
+#include "tests/support/EngineTest.h"
 
 using namespace engine;
 using enginetest::EngineTest;

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "CoreTestSupport.h"
 #include "engine/core/World.h"
+#include "tests/support/EngineTest.h"
 
 using namespace engine;
 using enginetest::EngineTest;

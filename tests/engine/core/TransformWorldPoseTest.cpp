@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "CoreTestSupport.h"
+#include "tests/support/EngineTest.h"
 
 using namespace engine;
 using enginetest::EngineTest;

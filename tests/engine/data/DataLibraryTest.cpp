@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "engine/core/World.h"
-#include "tests/engine/data/DataTestSupport.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/DataTest.h"
 
 namespace datatest {
 namespace {

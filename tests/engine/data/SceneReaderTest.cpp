@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Layers.h"
-#include "tests/engine/data/DataTestSupport.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/DataTest.h"
 
 namespace datatest {
 namespace {

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "GuiTestSupport.h"
 #include "engine/gui/CanvasLayout.h"
 #include "engine/gui/UIButton.h"
 #include "engine/gui/UICanvas.h"
 #include "engine/gui/UIText.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/GuiTest.h"
 
 using namespace engine;
 using guitest::GuiTest;

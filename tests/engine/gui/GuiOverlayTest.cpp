@@ -2,11 +2,11 @@
 
 #include <functional>
 
-#include "GuiTestSupport.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/ScreenText.h"
 #include "engine/gui/ScreenTexture.h"
 #include "engine/gui/TextMetrics.h"
+#include "tests/support/GuiTest.h"
 
 using namespace engine;
 using guitest::GuiTest;

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "GuiTestSupport.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/gui/UIButton.h"
 #include "engine/gui/UIImage.h"
 #include "engine/gui/UISlider.h"
+#include "tests/support/GuiTest.h"
 
 using namespace engine;
 using guitest::GuiTest;

@@ -7,7 +7,7 @@
 
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
-#include "tests/engine/physics/PhysicsTestSupport.h"
+#include "tests/support/PhysicsTest.h"
 
 namespace engine {
 namespace {

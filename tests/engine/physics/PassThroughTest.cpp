@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "tests/engine/physics/PhysicsTestSupport.h"
+#include "tests/support/PhysicsTest.h"
 
 namespace engine {
 namespace {

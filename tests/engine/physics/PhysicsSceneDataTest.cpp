@@ -9,7 +9,7 @@
 #include "engine/physics/registerPhysics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/registerRenderState.h"
-#include "tests/engine/data/DataTestSupport.h"
+#include "tests/support/DataTest.h"
 
 namespace engine {
 namespace {

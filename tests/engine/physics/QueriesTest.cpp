@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/core/Layers.h"
-#include "tests/engine/physics/PhysicsTestSupport.h"
+#include "tests/support/PhysicsTest.h"
 
 namespace engine {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "tests/engine/physics/PhysicsTestSupport.h"
+#include "tests/support/PhysicsTest.h"
 
 namespace engine {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
-#include "tests/engine/physics/PhysicsTestSupport.h"
+#include "tests/support/PhysicsTest.h"
 
 namespace engine {
 namespace {

@@ -1,6 +1,6 @@
 #include "engine/physics/SpringJoint.h"
 
-#include "tests/engine/physics/PhysicsTestSupport.h"
+#include "tests/support/PhysicsTest.h"
 
 namespace engine {
 namespace {

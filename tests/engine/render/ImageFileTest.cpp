@@ -6,9 +6,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "tests/engine/store/TempDir.h"
 #include "tests/support/BadFileCase.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

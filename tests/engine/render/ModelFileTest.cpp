@@ -8,9 +8,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/ModelLibrary.h"
-#include "tests/engine/store/TempDir.h"
 #include "tests/support/BadFileCase.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <optional>
 
 #include "engine/core/Log.h"
-#include "tests/engine/store/RawSettings.h"
-#include "tests/engine/store/TempDir.h"
+#include "tests/support/RawSettings.h"
+#include "tests/support/TempDir.h"
 
 namespace engine {
 namespace {

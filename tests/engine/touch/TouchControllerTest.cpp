@@ -9,6 +9,7 @@
 #include "engine/gui/registerGui.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/touch/TouchController.h"
+#include "tests/support/EngineFixture.h"
 
 using namespace engine;
 
@@ -38,9 +39,9 @@ class Driver : public Component {
     }
 };
 
-class TouchControllerTest : public ::testing::Test {
+class TouchControllerTest : public ::testing::Test, protected testsupport::EngineFixture {
   protected:
-    TouchControllerTest() {
+    TouchControllerTest() : EngineFixture(engine) {
         Log::setPrinting(false);
         Log::clear();
         installGui(engine);
@@ -53,10 +54,6 @@ class TouchControllerTest : public ::testing::Test {
         driver->seen.clear();
     }
     ~TouchControllerTest() override { Log::setPrinting(true); }
-    void frames(int n) {
-        for (int i = 0; i < n; ++i)
-            engine.frame(1.0f / 60.0f);
-    }
     Vec2 center(int zone) const {
         return TouchZoneLayout::zoneCenter(zone, engine.screenWidth(), engine.screenHeight());
     }

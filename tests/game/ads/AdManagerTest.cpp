@@ -2,12 +2,12 @@
 
 #include <regex>
 
-#include "../frontend/FrontendTestSupport.h"
 #include "engine/ads/ScriptedAdService.h"
 #include "engine/ads/registerAds.h"
 #include "engine/gui/registerGui.h"
 #include "game/ads/OrvikNativeBannerEnableDisable.h"
 #include "game/state/GlobalGameState.h"
+#include "tests/support/FrontendTest.h"
 
 using engine::AdEvent;
 using engine::AdEventType;

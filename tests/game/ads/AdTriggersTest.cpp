@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "../frontend/FrontendTestSupport.h"
 #include "engine/ads/ScriptedAdService.h"
 #include "engine/ads/registerAds.h"
 #include "engine/gui/registerGui.h"
 #include "game/ads/OrvikNativeBannerEnableDisable.h"
 #include "game/ads/TW_AdsManager.h"
+#include "tests/support/FrontendTest.h"
 
 using engine::GameObject;
 using engine::Settings;

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "../frontend/FrontendTestSupport.h"
 #include "engine/gui/UIText.h"
 #include "engine/gui/registerGui.h"
 #include "game/ads/ShowReward.h"
+#include "tests/support/FrontendTest.h"
 
 using engine::GameObject;
 using engine::Settings;

@@ -3,7 +3,7 @@
 #include "engine/core/Math.h"
 #include "game/enemies/CameraSmoothFollow.h"
 #include "game/enemies/Indicator.h"
-#include "tests/game/state/StateFixture.h"
+#include "tests/support/StateFixture.h"
 
 namespace {
 

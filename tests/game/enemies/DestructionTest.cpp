@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "EnemyTestSupport.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
@@ -21,6 +20,7 @@
 #include "game/enemies/enemyHealthBar.h"
 #include "game/register.h"
 #include "game/weapons/DamageControl.h"
+#include "tests/support/EnemyTest.h"
 
 using engine::Vec3;
 
@@ -44,13 +44,13 @@ class DestructionTest : public enemytest::EnemyTest {
         auto* d = body->AddComponent<T>();
         for (int i = 0; i < 2; ++i)
             d->blamePos.emplace_back(
-                &child(body, "Blame" + std::to_string(i), {0, 1, float(i)})->transform());
+                &child(*body, "Blame" + std::to_string(i), {0, 1, float(i)})->transform());
         d->blameParticle = {"smoke"};
         d->destroyParticle = {"burst"};
-        auto* part = child(body, "Hull")->AddComponent<engine::MeshRenderer>();
+        auto* part = child(*body, "Hull")->AddComponent<engine::MeshRenderer>();
         d->beChangedRenderer.emplace_back(part);
         d->destroyedTexture.push_back(engine::Assets::texture("burnt"));
-        engine::GameObject* gunObject = child(body, "Gun");
+        engine::GameObject* gunObject = child(*body, "Gun");
         gunObject->AddComponent<game::ShootBullet>();
         d->sBullet.emplace_back(gunObject);
         return d;
@@ -228,9 +228,9 @@ TEST_F(DestructionTest, ManageHealthTakesDamageByProjectileName) {
         auto* health = boat->AddComponent<game::ManageHealth>();
         health->enemykind = c.enemykind;
         health->explosionEffect = {"boom"};
-        health->explosionPos.emplace_back(&child(boat, "Deck")->transform());
+        health->explosionPos.emplace_back(&child(*boat, "Deck")->transform());
         boat->AddComponent<game::PatrolMoveController>();
-        child(boat, "Turret")->AddComponent<game::RotateTurret>();
+        child(*boat, "Turret")->AddComponent<game::RotateTurret>();
         frames(1);
         for (const char* name : c.hits) {
             engine::GameObject* bullet = object(name);

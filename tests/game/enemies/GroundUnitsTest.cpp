@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "EnemyTestSupport.h"
 #include "engine/render/Animation.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/enemies/AntiAirGunControl.h"
@@ -15,6 +14,7 @@
 #include "game/enemies/TruckBehaviours.h"
 #include "game/enemies/waterparticletime.h"
 #include "game/weapons/Damage.h"
+#include "tests/support/EnemyTest.h"
 
 using enemytest::expectNear;
 using engine::Vec3;
@@ -32,7 +32,7 @@ class GroundUnitsTest : public enemytest::EnemyTest {
     }
     game::SoldierBehaviour* soldier(const Vec3& at) {
         engine::GameObject* body = object("Soldier", at);
-        engine::GameObject* muzzle = child(body, "ShootPos", {0, 1, 0});
+        engine::GameObject* muzzle = child(*body, "ShootPos", {0, 1, 0});
         body->AddComponent<engine::Animation>()->clips.push_back({"walk", 1, true});
         body->GetComponent<engine::Animation>()->clip = "walk";
         body->GetComponent<engine::Animation>()->playAutomatically = false;
@@ -45,11 +45,11 @@ class GroundUnitsTest : public enemytest::EnemyTest {
         engine::GameObject* routeObject = object("Route");
         auto* route = routeObject->AddComponent<game::PatrolRoute>();
         for (Vec3 p : {Vec3(0, 0, 100), Vec3(0, 0, 200)}) {
-            auto* point = child(routeObject, "Point", p)->AddComponent<game::PatrolPoint>();
+            auto* point = child(*routeObject, "Point", p)->AddComponent<game::PatrolPoint>();
             route->patrolPoints.emplace_back(point);
         }
         engine::GameObject* body = object("Truck", at);
-        child(body, "TireDust")->AddComponent<engine::ParticleSystem>();
+        child(*body, "TireDust")->AddComponent<engine::ParticleSystem>();
         auto* t = body->AddComponent<game::TruckBehaviours>();
         t->patrolRoute = route;
         return t;
@@ -162,7 +162,7 @@ TEST_F(GroundUnitsTest, SightRayStoppedByThePlayersLayerStillFires) {
 
 TEST_F(GroundUnitsTest, GuidedMissileSwitchedOnAtTenFiresAtOnceThenEveryThreeSeconds) {
     engine::GameObject* heli = object("Heli", {0, 10, 0});
-    engine::GameObject* muzzle = child(heli, "Muzzle", {0, -1, 2});
+    engine::GameObject* muzzle = child(*heli, "Muzzle", {0, -1, 2});
     auto* shooter = heli->AddComponent<game::ShootGuideMissile>();
     shooter->missile = {"missile_enemy"};
     shooter->shootPos = &muzzle->transform();
@@ -209,8 +209,8 @@ TEST_F(GroundUnitsTest, AntiAirGunTracksOnlyWithinItsRange) {
         SCOPED_TRACE(range);
         engine::GameObject* target = player({100, 100, 0});
         engine::GameObject* gunObject = object("AAGun");
-        engine::GameObject* body = child(gunObject, "Body");
-        engine::GameObject* barrel = child(gunObject, "Barrel", {0, 1, 0});
+        engine::GameObject* body = child(*gunObject, "Body");
+        engine::GameObject* barrel = child(*gunObject, "Barrel", {0, 1, 0});
         auto* control = gunObject->AddComponent<game::AntiAirGunControl>();
         control->gunBody = &body->transform();
         control->gunTurret = &barrel->transform();

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "EnemyTestSupport.h"
 #include "game/enemies/HelicopterBehaviour.h"
 #include "game/enemies/HelicopterBehaviourF.h"
 #include "game/enemies/PatrolRoute.h"
 #include "game/enemies/ShootGuideMissile.h"
+#include "tests/support/EnemyTest.h"
 
 using enemytest::expectNear;
 using engine::Vec3;
@@ -18,7 +18,7 @@ class HelicopterTest : public enemytest::EnemyTest {
     /// shooter, and the combat machine switched off as the scenes place it.
     engine::GameObject* helicopter(const Vec3& at, float yaw = 0) {
         engine::GameObject* group = object("HeliGroup");
-        engine::GameObject* heli = child(group, "Heli");
+        engine::GameObject* heli = child(*group, "Heli");
         heli->transform().setPosition(at);
         heli->transform().setRotation(engine::math::fromEuler({0, yaw, 0}));
         heli->AddComponent<game::ShootGuideMissile>()->missile = {"missile_enemy"};
@@ -55,7 +55,7 @@ TEST_F(HelicopterTest, PatrolHandsOverToCombatBelowThreeHundred) {
         engine::GameObject* routeObject = object("Route");
         auto* route = routeObject->AddComponent<game::PatrolRoute>();
         route->patrolPoints.emplace_back(
-            child(routeObject, "Point", {0, 50, -100})->AddComponent<game::PatrolPoint>());
+            child(*routeObject, "Point", {0, 50, -100})->AddComponent<game::PatrolPoint>());
         patrol->patrolRoute = route;
         engine.frame(1.0f / 60);
         EXPECT_EQ(engine::math::length(heli->transform().position() - Vec3(0, 50, 0)) > 0.1f,

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "EnemyTestSupport.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/enemies/AIController.h"
@@ -15,6 +14,7 @@
 #include "game/register.h"
 #include "game/weapons/DamageManager.h"
 #include "game/weapons/WeaponController.h"
+#include "tests/support/EnemyTest.h"
 
 using enemytest::expectNear;
 using engine::Vec3;

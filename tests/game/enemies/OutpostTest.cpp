@@ -2,7 +2,7 @@
 // automation script through the real executable: destruction, kill count and mission clear.
 #include <gtest/gtest.h>
 
-#include "tests/game/FixtureRun.h"
+#include "tests/support/FixtureRun.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "EnemyTestSupport.h"
 #include "game/enemies/FollowTargetPatrol.h"
 #include "game/enemies/PatrolMoveController.h"
 #include "game/enemies/PatrolRoute.h"
+#include "tests/support/EnemyTest.h"
 
 using enemytest::expectNear;
 using engine::Vec3;

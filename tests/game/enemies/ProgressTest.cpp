@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "EnemyTestSupport.h"
 #include "engine/gui/UIText.h"
 #include "game/enemies/GamePlayManager.h"
 #include "game/enemies/LeaveEnemy.h"
@@ -11,6 +10,7 @@
 #include "game/frontend/AllGUI.h"
 #include "game/register.h"
 #include "game/state/GlobalEngine.h"
+#include "tests/support/EnemyTest.h"
 
 namespace {
 

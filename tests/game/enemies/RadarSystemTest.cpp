@@ -7,7 +7,7 @@
 #include "engine/gui/GUI.h"
 #include "engine/gui/GuiSystem.h"
 #include "engine/gui/registerGui.h"
-#include "tests/game/state/StateFixture.h"
+#include "tests/support/StateFixture.h"
 
 namespace {
 

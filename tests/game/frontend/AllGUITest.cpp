@@ -2,10 +2,10 @@
 
 #include <climits>
 
-#include "FrontScene.h"
 #include "engine/platform/PlatformBackend.h"
 #include "engine/platform/PlatformSystem.h"
 #include "engine/platform/registerPlatform.h"
+#include "tests/support/FrontSceneTest.h"
 
 using engine::GameObject;
 using engine::Settings;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "FrontendTestSupport.h"
 #include "engine/gui/ScreenText.h"
 #include "engine/gui/ScreenTexture.h"
 #include "game/frontend/GuiScale.h"
@@ -8,6 +7,7 @@
 #include "game/frontend/LoadScene.h"
 #include "game/frontend/exitMission.h"
 #include "game/frontend/pause.h"
+#include "tests/support/FrontendTest.h"
 
 using engine::GameObject;
 using engine::Rect;

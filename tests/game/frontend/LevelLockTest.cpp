@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "FrontendTestSupport.h"
 #include "game/frontend/level_lock_unlock.h"
+#include "tests/support/FrontendTest.h"
 
 using engine::GameObject;
 using engine::Settings;

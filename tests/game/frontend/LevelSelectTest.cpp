@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "FrontScene.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/registerAudio.h"
 #include "engine/gui/UIButton.h"
@@ -11,6 +10,7 @@
 #include "game/frontend/LoadScene.h"
 #include "game/frontend/MissionTable.h"
 #include "game/frontend/level_lock_unlock.h"
+#include "tests/support/FrontSceneTest.h"
 
 using engine::GameObject;
 using engine::Settings;

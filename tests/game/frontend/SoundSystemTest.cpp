@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "FrontendTestSupport.h"
 #include "engine/platform/PlatformBackend.h"
 #include "engine/platform/PlatformSystem.h"
 #include "engine/platform/registerPlatform.h"
 #include "game/frontend/soundsystem.h"
+#include "tests/support/FrontendTest.h"
 
 using engine::GameObject;
 

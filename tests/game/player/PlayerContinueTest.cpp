@@ -10,7 +10,7 @@
 #include "game/ads/AdManager.h"
 #include "game/frontend/AllGUI.h"
 #include "game/state/GlobalGameState.h"
-#include "tests/game/player/DamageFixture.h"
+#include "tests/support/DamageFixture.h"
 
 namespace {
 

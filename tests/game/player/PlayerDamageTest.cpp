@@ -6,7 +6,7 @@
 #include "game/enemies/Indicator.h"
 #include "game/frontend/GuiScale.h"
 #include "game/state/GlobalGameState.h"
-#include "tests/game/player/DamageFixture.h"
+#include "tests/support/DamageFixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "game/player/LeaveBullets.h"
 #include "game/player/LeavesBullets2.h"
 #include "game/state/GlobalGameState.h"
-#include "tests/game/state/StateFixture.h"
+#include "tests/support/StateFixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "game/player/PlayerControl.h"
 #include "game/state/GlobalGameState.h"
 #include "game/weapons/WeaponLauncher.h"
-#include "tests/game/player/GunshipFixture.h"
+#include "tests/support/GunshipFixture.h"
 
 namespace {
 

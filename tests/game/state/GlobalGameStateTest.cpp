@@ -9,7 +9,7 @@
 #include "game/player/PlayerControl.h"
 #include "game/state/Countdownmissile.h"
 #include "game/state/GlobalEngine.h"
-#include "tests/game/state/StateFixture.h"
+#include "tests/support/StateFixture.h"
 
 namespace {
 

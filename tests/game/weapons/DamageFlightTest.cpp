@@ -7,7 +7,7 @@
 
 #include "game/weapons/Damage.h"
 #include "game/weapons/DamageControl.h"
-#include "tests/game/weapons/WeaponsTestSupport.h"
+#include "tests/support/WeaponsTest.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/enemies/enemyHealthBar.h"
 #include "game/weapons/DamageManager.h"
-#include "tests/game/weapons/WeaponsTestSupport.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/WeaponsTest.h"
 
 namespace {
 

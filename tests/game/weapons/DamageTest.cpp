@@ -7,8 +7,8 @@
 #include "game/weapons/Damage.h"
 #include "game/weapons/DamageControl.h"
 #include "game/weapons/DamageManager.h"
-#include "tests/game/weapons/WeaponsTestSupport.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/WeaponsTest.h"
 
 namespace {
 

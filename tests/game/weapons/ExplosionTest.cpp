@@ -6,7 +6,7 @@
 #include "game/weapons/DeadTime.h"
 #include "game/weapons/Explosion.h"
 #include "game/weapons/ExplosionObject.h"
-#include "tests/game/weapons/WeaponsTestSupport.h"
+#include "tests/support/WeaponsTest.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "game/weapons/MoverGuideMissile.h"
 #include "game/weapons/MoverMYMissile.h"
 #include "game/weapons/MoverMissile.h"
-#include "tests/game/weapons/WeaponsTestSupport.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/WeaponsTest.h"
 
 namespace {
 

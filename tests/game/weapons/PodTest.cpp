@@ -5,7 +5,7 @@
 #include "game/weapons/Damage.h"
 #include "game/weapons/MissileCS.h"
 #include "game/weapons/MoverBullet.h"
-#include "tests/game/weapons/WeaponsTestSupport.h"
+#include "tests/support/WeaponsTest.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/game/state/StateFixture.h"
+#include "tests/support/StateFixture.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "game/weapons/MoverMYMissile.h"
 #include "game/weapons/WeaponController.h"
 #include "game/weapons/WeaponLauncher.h"
-#include "tests/game/weapons/WeaponsTestSupport.h"
 #include "tests/support/CaseName.h"
+#include "tests/support/WeaponsTest.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/sdl/SdlWindow.h"
-#include "tests/engine/render/gl/XvfbDisplay.h"
+#include "tests/support/XvfbDisplay.h"
 
 namespace engine {
 namespace {

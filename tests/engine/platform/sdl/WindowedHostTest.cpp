@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "tests/engine/render/gl/XvfbDisplay.h"
+#include "tests/support/XvfbDisplay.h"
 
 namespace engine {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/GlSceneRenderer.h"
 #include "engine/render/gl/GlScreenshot.h"
-#include "tests/engine/render/gl/XvfbDisplay.h"
+#include "tests/support/XvfbDisplay.h"
 
 namespace engine::gl {
 namespace {

@@ -23,7 +23,8 @@
 #include "engine/registerEngine.h"
 #include "game/register.h"
 #include "game/state/GlobalGameState.h"
-#include "tests/game/weapons/CodeTemplates.h"
+#include "tests/support/CodeTemplates.h"
+#include "tests/support/EngineFixture.h"
 
 namespace weaponstest {
 
@@ -44,9 +45,9 @@ class RecordingAudio : public engine::AudioBackend {
 };
 /// A fresh engine per test with physics, audio (recording one-shot clips) and the overlay pass,
 /// every type registered, a seeded random generator and the shared game state reset.
-class WeaponsTest : public ::testing::Test {
+class WeaponsTest : public ::testing::Test, protected testsupport::EngineFixture {
   protected:
-    WeaponsTest() {
+    WeaponsTest() : EngineFixture(engine) {
         engine::Log::setPrinting(false);
         engine::Log::clear();
         engine::registerEngineTypes();
@@ -63,25 +64,12 @@ class WeaponsTest : public ::testing::Test {
         engine::Log::setPrinting(true);
     }
 
-    /// Runs n frames of dt seconds.
-    void frames(int n, float dt = 1.0f / 60.0f) {
-        for (int i = 0; i < n; ++i)
-            engine.frame(dt);
-    }
     /// A root object at a position.
     engine::GameObject* object(const std::string& name, const engine::Vec3& position = {},
                                const std::string& tag = "Untagged") {
         engine::GameObject* o = engine.world().create(name);
         o->transform().setPosition(position);
         o->setTag(tag);
-        return o;
-    }
-    /// A child object at a local position.
-    engine::GameObject* child(engine::GameObject& parent, const std::string& name,
-                              const engine::Vec3& local = {}) {
-        engine::GameObject* o = engine.world().create(name);
-        o->transform().SetParent(&parent.transform(), false);
-        o->transform().setLocalPosition(local);
         return o;
     }
     /// Adds a box collider of half size extent.

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "tests/support/EngineFixture.h"
 
 namespace enginetest {
 
@@ -40,9 +41,9 @@ class Recorder : public engine::Component {
 };
 
 /// A fresh engine per test with quiet logs and the test types registered.
-class EngineTest : public ::testing::Test {
+class EngineTest : public ::testing::Test, protected testsupport::EngineFixture {
   protected:
-    EngineTest() {
+    EngineTest() : EngineFixture(engine) {
         engine::Log::setPrinting(false);
         engine::Log::clear();
         engine::TypeRegistry::global().add<Recorder>("Recorder");
@@ -53,11 +54,6 @@ class EngineTest : public ::testing::Test {
         engine::Log::setPrinting(true);
     }
 
-    /// Runs n frames of dt seconds.
-    void frames(int n, float dt = 1.0f / 60.0f) {
-        for (int i = 0; i < n; ++i)
-            engine.frame(dt);
-    }
     Recorder* recorder(const std::string& name, const std::string& label) {
         auto* r = engine.world().create(name)->AddComponent<Recorder>();
         r->journal = &journal;

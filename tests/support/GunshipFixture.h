@@ -6,7 +6,7 @@
 #include "game/player/PlayerControl.h"
 #include "game/state/GlobalEngine.h"
 #include "game/state/GlobalGameState.h"
-#include "tests/game/state/StateFixture.h"
+#include "tests/support/StateFixture.h"
 
 namespace gametest {
 

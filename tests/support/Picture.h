@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/render/gl/XvfbDisplay.h"
-#include "tests/engine/store/TempDir.h"
+#include "tests/support/TempDir.h"
+#include "tests/support/XvfbDisplay.h"
 
 namespace apptest {
 

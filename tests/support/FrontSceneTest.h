@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "FrontendTestSupport.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/gui/ScreenTexture.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SpringJoint.h"
 #include "engine/touch/TouchController.h"
+#include "tests/support/FrontendTest.h"
 
 namespace frontendtest {
 

@@ -14,6 +14,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/store/Settings.h"
+#include "tests/support/EngineFixture.h"
 
 namespace enemytest {
 
@@ -60,9 +61,9 @@ class EmptyScenes : public engine::SceneSource {
 
 /// A fresh engine per test with physics, recorded spawns, quiet logs, an in-memory settings
 /// store and a fixed random seed.
-class EnemyTest : public ::testing::Test {
+class EnemyTest : public ::testing::Test, protected testsupport::EngineFixture {
   protected:
-    EnemyTest() {
+    EnemyTest() : EngineFixture(engine) {
         engine::Log::setPrinting(false);
         engine::Log::clear();
         engine::Random::seed(1);
@@ -76,11 +77,6 @@ class EnemyTest : public ::testing::Test {
         engine::Log::setPrinting(true);
     }
 
-    /// Runs n frames of dt seconds.
-    void frames(int n, float dt = 1.0f / 60.0f) {
-        for (int i = 0; i < n; ++i)
-            engine.frame(dt);
-    }
     /// Runs frames until game time has passed t.
     void runUntil(float t, float dt = 1.0f / 60.0f) {
         while (engine::Time::time() <= t)
@@ -90,14 +86,6 @@ class EnemyTest : public ::testing::Test {
     engine::GameObject* object(const std::string& name, const engine::Vec3& position = {0, 0, 0}) {
         engine::GameObject* o = engine.world().create(name);
         o->transform().setPosition(position);
-        return o;
-    }
-    /// A child object at a local position.
-    engine::GameObject* child(engine::GameObject* parent, const std::string& name,
-                              const engine::Vec3& local = {0, 0, 0}) {
-        engine::GameObject* o = engine.world().create(name);
-        o->transform().SetParent(&parent->transform(), false);
-        o->transform().setLocalPosition(local);
         return o;
     }
     /// A static box collider on a named layer with a tag.

@@ -10,13 +10,14 @@
 #include "engine/gui/GuiSystem.h"
 #include "engine/gui/registerGui.h"
 #include "engine/input/ScriptedInput.h"
+#include "tests/support/EngineFixture.h"
 
 namespace guitest {
 
 /// An engine with the overlay service and scripted input on an 800 x 600 screen.
-class GuiTest : public ::testing::Test {
+class GuiTest : public ::testing::Test, protected testsupport::EngineFixture {
   protected:
-    GuiTest() {
+    GuiTest() : EngineFixture(engine) {
         engine::Log::setPrinting(false);
         engine::Log::clear();
         engine::registerGuiTypes();
@@ -26,11 +27,6 @@ class GuiTest : public ::testing::Test {
     }
     ~GuiTest() override { engine::Log::setPrinting(true); }
 
-    /// Runs n frames.
-    void frames(int n = 1) {
-        for (int i = 0; i < n; ++i)
-            engine.frame(1.0f / 60.0f);
-    }
     /// The commands of the last frame.
     const std::vector<engine::DrawCommand>& commands() const {
         return engine.system<engine::GuiSystem>()->commands();

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "tests/engine/store/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace apptest {
 

@@ -9,7 +9,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/player/HittedGUI.h"
-#include "tests/game/player/GunshipFixture.h"
+#include "tests/support/GunshipFixture.h"
 
 namespace gametest {
 

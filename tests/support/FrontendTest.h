@@ -19,6 +19,7 @@
 #include "game/player/PlayerControl.h"
 #include "game/register.h"
 #include "game/state/GlobalEngine.h"
+#include "tests/support/EngineFixture.h"
 
 namespace frontendtest {
 
@@ -39,9 +40,9 @@ inline const std::vector<std::string> kSceneList{
 
 /// A fresh engine with the game's types, an in-memory settings store, code scenes and the
 /// class-wide state of the front end, the run state and the ad manager reset.
-class FrontendTest : public ::testing::Test {
+class FrontendTest : public ::testing::Test, protected testsupport::EngineFixture {
   protected:
-    FrontendTest() {
+    FrontendTest() : EngineFixture(engine) {
         engine::Log::setPrinting(false);
         engine::Log::clear();
         engine::registerEngineTypes();
@@ -76,11 +77,6 @@ class FrontendTest : public ::testing::Test {
         return object;
     }
 
-    /// Runs n frames of dt seconds of real time.
-    void frames(int n, float dt = 1.0f / 60.0f) {
-        for (int i = 0; i < n; ++i)
-            engine.frame(dt);
-    }
     /// Runs frames until seconds of game time have passed (the time scale must be above 0).
     void gameSeconds(float seconds) {
         const float end = engine::Time::time() + seconds;

@@ -15,14 +15,15 @@
 #include "game/state/Countdownmissile.h"
 #include "game/state/GlobalEngine.h"
 #include "game/state/GlobalGameState.h"
+#include "tests/support/EngineFixture.h"
 
 namespace gametest {
 
 /// A fresh engine per test with scripted input, quiet logs, the game types registered and the
 /// class-wide game state put back to its program-start values before and after.
-class StateFixture : public ::testing::Test {
+class StateFixture : public ::testing::Test, protected testsupport::EngineFixture {
   protected:
-    StateFixture() {
+    StateFixture() : EngineFixture(engine) {
         engine::Log::setPrinting(false);
         engine::Log::clear();
         engine::registerEngineTypes();
@@ -45,12 +46,6 @@ class StateFixture : public ::testing::Test {
 
     /// A new active object.
     engine::GameObject& object(const std::string& name) { return *engine.world().create(name); }
-
-    /// Runs n frames of dt seconds.
-    void frames(int n, float dt = 1.0f / 60.0f) {
-        for (int i = 0; i < n; ++i)
-            engine.frame(dt);
-    }
 
     engine::Engine engine;
     engine::ScriptedInput input;

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "tests/engine/store/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace gametest {
 

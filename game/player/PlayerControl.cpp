@@ -11,6 +11,7 @@
 #include "game/ads/AdManager.h"
 #include "game/enemies/Indicator.h"
 #include "game/frontend/AllGUI.h"
+#include "game/frontend/GameOptions.h"
 #include "game/player/HittedGUI.h"
 #include "game/state/GlobalEngine.h"
 #include "game/state/GlobalGameState.h"
@@ -84,6 +85,8 @@ void PlayerControl::Start() {
             b_WeaponLauncher = bullet->GetComponent<WeaponLauncher>();
     }
     initAccel = engine::Input::acceleration();
+    tiltFactor = GameOptions::tiltFactor();
+    pitchSign = GameOptions::tiltInverted() ? -1.0f : 1.0f;
     // A scene without the smoke still gets its mission stock below.
     if (engine::Transform* smoke = transform().Find("Smoke"))
         pEmitter = smoke->gameObject().GetComponent<engine::ParticleSystem>();
@@ -131,7 +134,8 @@ void PlayerControl::requestFailureWhenSpent() {
 
 void PlayerControl::FixedUpdate() {
     const float dt = engine::Time::deltaTime();
-    const engine::Vec3 a = engine::Input::acceleration() - initAccel;
+    const engine::Vec3 tilt = (engine::Input::acceleration() - initAccel) * tiltFactor;
+    const engine::Vec3 a{tilt.x, tilt.y * pitchSign, tilt.z};
     euler.y += a.x * turnSpeed;
     euler.z = engine::math::lerp(euler.z, -(a.x * maxTurnLean), dt);
     euler.x = engine::math::lerp(euler.x, a.y * maxTilt, dt);

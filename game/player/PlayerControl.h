@@ -134,6 +134,10 @@ class PlayerControl : public engine::Component {
     float normalizedSpeed = 10;
     engine::Vec3 euler{0};
     engine::Vec3 initAccel{0};
+    // The player's tilt options, read at start: how strongly a tilt steers, and the sign of the
+    // forward-backward tilt (-1 inverted).
+    float tiltFactor = 1;
+    float pitchSign = 1;
     engine::Ref<engine::Transform> myTransform;
     bool moveForward = false;
     bool moveBackward = false;

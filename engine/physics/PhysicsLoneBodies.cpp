@@ -7,10 +7,13 @@ namespace {
 
 // One step of a dynamic body that meets nothing, in the order and with the operations of
 // Bullet's discrete world, so it moves exactly as it would there.
-void stepLoneBody(btRigidBody& rb, btScalar step) {
+void stepLoneBody(const BodyRecord& b, btScalar step) {
+    btRigidBody& rb = *b.rb;
     if (rb.isActive())
         rb.applyGravity();
-    rb.applyDamping(step);
+    // Bullet's damping, with its factors worked out once for the step.
+    rb.setLinearVelocity(rb.getLinearVelocity() * b.linearKeep);
+    rb.setAngularVelocity(rb.getAngularVelocity() * b.angularKeep);
     // Alone in its island: a body that wants to sleep falls asleep.
     if (rb.getActivationState() == WANTS_DEACTIVATION)
         rb.setActivationState(ISLAND_SLEEPING);
@@ -54,7 +57,7 @@ void PhysicsWorldImpl::moveLoneBodies(float step) {
             continue;
         btRigidBody& rb = *b->rb;
         if (!rb.isKinematicObject())
-            stepLoneBody(rb, step);
+            stepLoneBody(*b, step);
         else if (rb.getActivationState() != ISLAND_SLEEPING)
             rb.saveKinematicState(step);  // its velocity follows its transform
     }

@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -164,24 +165,30 @@ ShapeKey shapeKeyOf(const ColliderRecord& r) {
         std::copy_n(&p.x, 3, v.begin() + 7);
         std::copy_n(&q.x, 4, v.begin() + 10);
     }
-    if (auto* box = dynamic_cast<const BoxCollider*>(&c)) {
-        std::copy_n(&box->size.x, 3, v.begin() + 14);
-    } else if (auto* sphere = dynamic_cast<const SphereCollider*>(&c)) {
-        v[14] = sphere->radius;
-    } else if (auto* capsule = dynamic_cast<const CapsuleCollider*>(&c)) {
-        v[14] = capsule->radius;
-        v[15] = capsule->height;
-        v[16] = static_cast<float>(capsule->direction);
-    } else if (auto* terrain = dynamic_cast<const TerrainCollider*>(&c)) {
-        v[14] = static_cast<float>(terrain->resolution);
-        std::copy_n(&terrain->size.x, 3, v.begin() + 15);
-        key.data = terrain->heights.data();
-        key.dataSize = terrain->heights.size();
-    } else if (auto* mesh = dynamic_cast<const MeshCollider*>(&c)) {
-        v[14] = mesh->convex ? 1.0f : 0.0f;
-        v[15] = static_cast<float>(mesh->triangles.size());
-        key.data = mesh->vertices.data();
-        key.dataSize = mesh->vertices.size();
+    // Read every step for every collider: the exact type is compared (no collider type
+    // derives from another), which costs far less than a chain of dynamic casts.
+    const std::type_info& type = typeid(c);
+    if (type == typeid(BoxCollider)) {
+        std::copy_n(&static_cast<const BoxCollider&>(c).size.x, 3, v.begin() + 14);
+    } else if (type == typeid(SphereCollider)) {
+        v[14] = static_cast<const SphereCollider&>(c).radius;
+    } else if (type == typeid(CapsuleCollider)) {
+        const auto& capsule = static_cast<const CapsuleCollider&>(c);
+        v[14] = capsule.radius;
+        v[15] = capsule.height;
+        v[16] = static_cast<float>(capsule.direction);
+    } else if (type == typeid(TerrainCollider)) {
+        const auto& terrain = static_cast<const TerrainCollider&>(c);
+        v[14] = static_cast<float>(terrain.resolution);
+        std::copy_n(&terrain.size.x, 3, v.begin() + 15);
+        key.data = terrain.heights.data();
+        key.dataSize = terrain.heights.size();
+    } else if (type == typeid(MeshCollider)) {
+        const auto& mesh = static_cast<const MeshCollider&>(c);
+        v[14] = mesh.convex ? 1.0f : 0.0f;
+        v[15] = static_cast<float>(mesh.triangles.size());
+        key.data = mesh.vertices.data();
+        key.dataSize = mesh.vertices.size();
     }
     return key;
 }

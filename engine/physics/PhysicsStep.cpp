@@ -35,6 +35,9 @@ void PhysicsWorldImpl::syncBody(BodyRecord& b, float step) {
         b.angularDrag = body.angularDrag;
         b.dampingStep = step;
         rb.setDamping(dampingFor(body.drag, step), dampingFor(body.angularDrag, step));
+        // What the simulation's damping keeps of the velocities in one step.
+        b.linearKeep = std::pow(btScalar(1) - rb.getLinearDamping(), step);
+        b.angularKeep = std::pow(btScalar(1) - rb.getAngularDamping(), step);
     }
     Transform& t = body.transform();
     Vec3 p = t.position();

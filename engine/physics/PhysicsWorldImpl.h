@@ -99,6 +99,7 @@ struct BodyRecord {
     bool inWorld = false;  // in Bullet's world; a body without a shape never is
     bool dirty = true;     // shape or settings must be rebuilt
     float drag = -1, angularDrag = -1, dampingStep = 0;
+    float linearKeep = 1, angularKeep = 1;  // velocity shares the damping keeps in one step
     Vec3 lastPosition{0};
     Quat lastRotation{1, 0, 0, 0};
     Vec3 stepVelocity{0};  // velocity at the start of the last step

@@ -83,14 +83,15 @@ void AIController::probeAhead() {
     engine::Vec3 own = myTransform->position();
     engine::Vec3 forward = myTransform->forward();
     engine::RaycastHit hit;
-    if (engine::Physics::Raycast(own, forward, hit, kObstacleProbe)) {
+    // One ray serves both probes: what lies at the nose is the nearest hit of the longer one.
+    const bool ahead = engine::Physics::Raycast(own, forward, hit, kObstacleProbe);
+    if (ahead) {
         if (!hit.gameObject->CompareTag("missile") && !hit.gameObject->CompareTag("bullet"))
             Urofalg = true;
     } else if (own.y < kLowAltitude && !(AIstate == AIState::Attacking && Target)) {
         Urofalg = true;
     }
-    if (engine::Physics::Raycast(own, forward, hit, kCollisionProbe) &&
-        hit.gameObject->name() != "Player" && flight)
+    if (ahead && hit.distance <= kCollisionProbe && hit.gameObject->name() != "Player" && flight)
         flight->Sangsung = false;
 }
 

@@ -21,7 +21,6 @@
 #include "engine/data/AssetFiles.h"
 #include "engine/installEngine.h"
 #include "engine/platform/PlatformBackend.h"
-#include "engine/platform/ProgramHost.h"
 #include "engine/platform/registerPlatform.h"
 #include "engine/platform/sdl/WindowedHost.h"
 #include "engine/registerEngine.h"
@@ -129,8 +128,6 @@ bool GameRunner::start(std::string& error, int& status) {
                  : engine::SettingsStore::openInDirectory(
                        options_.dataDir.empty() ? engine::SettingsStore::defaultDirectory()
                                                 : options_.dataDir);
-    // Where the program's files do not last by themselves (a page's), its host keeps the store.
-    store_->onWritten([] { engine::ProgramHost::current().storeWritten(); });
     engine::Settings::use(store_.get());
 
     data_ = std::make_unique<engine::DataLibrary>(options_.dataRoot);
@@ -158,7 +155,6 @@ bool GameRunner::start(std::string& error, int& status) {
         std::cerr << "rotorfall: --record records a windowed run; this run is not recorded\n";
     if (!windowed_ && !options_.screenshot.empty())
         std::cerr << "rotorfall: --screenshot needs the windowed mode; no screenshot is saved\n";
-    engine::ClipSynthesizer::provideAll();
     engine::TextureSynthesizer::provideAll();
     // Asset files replace generated assets of their name; a headless run reads no pixels or
     // samples of them.
@@ -227,10 +223,8 @@ bool GameRunner::runSeconds(double seconds) {
 }
 
 void GameRunner::noteTags() {
-    for (std::string_view tag : engine_->world().activeTags()) {
-        if (!seenTags_.contains(tag))
-            seenTags_.emplace(tag);
-    }
+    for (const auto& entry : engine_->world().tagCounts())
+        seenTags_.insert(entry.first);
 }
 
 nlohmann::json GameRunner::state() const {

@@ -1,10 +1,8 @@
 #include "engine/audio/SoundFile.h"
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
-
 #include <cstring>
 
+#include "engine/audio/SoundStream.h"
 #include "engine/core/FileBytes.h"
 
 namespace engine {
@@ -97,22 +95,6 @@ float wavSample(const WavLayout& wav, const std::uint8_t* p) {
     }
 }
 
-std::string vorbisHeaders(const std::vector<std::uint8_t>& bytes, const std::string& what,
-                          stb_vorbis** decoder) {
-    int error = 0;
-    *decoder = stb_vorbis_open_memory(bytes.data(), int(bytes.size()), &error, nullptr);
-    if (!*decoder)
-        return what + ": not an Ogg Vorbis file stb_vorbis reads (error " + std::to_string(error) +
-               ")";
-    const stb_vorbis_info info = stb_vorbis_get_info(*decoder);
-    if (info.channels < 1 || info.sample_rate < 1000) {
-        stb_vorbis_close(*decoder);
-        *decoder = nullptr;
-        return what + ": the Ogg Vorbis stream has no channels or no sample rate";
-    }
-    return "";
-}
-
 }  // namespace
 
 bool SoundFile::load(const std::string& path, const std::string& name, ClipData& out,
@@ -151,27 +133,12 @@ bool SoundFile::decodeWav(const std::vector<std::uint8_t>& bytes, const std::str
 
 bool SoundFile::decodeVorbis(const std::vector<std::uint8_t>& bytes, const std::string& what,
                              ClipData& out, std::string& error) {
-    stb_vorbis* decoder = nullptr;
-    error = vorbisHeaders(bytes, what, &decoder);
-    if (!error.empty())
+    std::unique_ptr<SoundStream> stream = SoundStream::open(bytes, what, error);
+    if (!stream)
         return false;
-    const stb_vorbis_info info = stb_vorbis_get_info(decoder);
-    out.sampleRate = int(info.sample_rate);
-    out.samples.clear();
-    std::vector<float> frame(std::size_t(info.channels) * 4096);
-    for (;;) {
-        const int got = stb_vorbis_get_samples_float_interleaved(decoder, info.channels,
-                                                                 frame.data(), int(frame.size()));
-        if (got <= 0)
-            break;
-        for (int f = 0; f < got; ++f) {
-            float sum = 0;
-            for (int c = 0; c < info.channels; ++c)
-                sum += frame[std::size_t(f * info.channels + c)];
-            out.samples.push_back(sum / float(info.channels));
-        }
-    }
-    stb_vorbis_close(decoder);
+    out.sampleRate = stream->sampleRate();
+    out.samples.assign(stream->frames(), 0.0f);
+    out.samples.resize(stream->read(out.samples.data(), out.samples.size(), false));
     return true;
 }
 
@@ -187,15 +154,8 @@ std::string SoundFile::check(const std::string& path, Info* info) {
         const std::size_t frameBytes = std::size_t(wav.bits / 8) * std::size_t(wav.channels);
         found = {wav.sampleRate, wav.channels, frameBytes ? wav.dataSize / frameBytes : 0};
     } else if (endsWith(path, ".ogg")) {
-        stb_vorbis* decoder = nullptr;
-        error = vorbisHeaders(bytes, path, &decoder);
-        if (decoder) {
-            const stb_vorbis_info v = stb_vorbis_get_info(decoder);
-            // The length comes from the last page's position; nothing is decoded.
-            found = {int(v.sample_rate), v.channels,
-                     std::size_t(stb_vorbis_stream_length_in_samples(decoder))};
-            stb_vorbis_close(decoder);
-        }
+        if (auto stream = SoundStream::open(std::move(bytes), path, error))
+            found = {stream->sampleRate(), stream->channels(), stream->frames()};
     } else {
         error = path + ": not a sound file name (.wav or .ogg)";
     }

@@ -4,7 +4,6 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/ClipSynthesizer.h"
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
@@ -17,8 +16,6 @@ void registerAudioTypes() {
 void installAudio(Engine& engine, std::unique_ptr<AudioBackend> backend) {
     if (engine.system<AudioSystem>())
         return;
-    if (backend)
-        ClipSynthesizer::provideSounds();  // a device plays them
     engine.addSystem(std::make_unique<AudioSystem>(std::move(backend)));
 }
 

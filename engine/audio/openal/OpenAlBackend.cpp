@@ -12,7 +12,9 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/ClipFiles.h"
+#include "engine/audio/openal/OpenAlStream.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -22,6 +24,10 @@ void toAl(const Vec3& v, ALfloat out[3]) {
     out[0] = v.x;
     out[1] = v.y;
     out[2] = -v.z;
+}
+
+bool isOggFile(const std::string& path) {
+    return path.size() > 4 && path.compare(path.size() - 4, 4, ".ogg") == 0;
 }
 
 bool positioned(const AudioSource& source) {
@@ -41,6 +47,7 @@ struct OpenAlBackend::Device {
         ALuint id = 0;
         const ClipData* clip = nullptr;
         int playCount = 0;
+        std::unique_ptr<OpenAlStream> stream;  // an Ogg Vorbis clip, decoded as it plays
     };
     /// A one-shot voice and the source it plays over.
     struct OneShot {
@@ -67,6 +74,7 @@ struct OpenAlBackend::Device {
     ~Device() {
         for (auto& [source, voice] : voices)
             alDeleteSources(1, &voice.id);
+        voices.clear();  // a stream's buffers go while the context is current
         for (OneShot& shot : oneShots)
             alDeleteSources(1, &shot.id);
         for (auto& [clip, buffer] : buffers)
@@ -111,6 +119,21 @@ struct OpenAlBackend::Device {
         return id;
     }
 
+    // A stream for a clip of an Ogg Vorbis file (music), or null: other clips play from one
+    // buffer decoded whole.
+    std::unique_ptr<OpenAlStream> stream(const AudioClip& clip) {
+        const std::string path = ClipFiles::fileOf(clip);
+        if (!isOggFile(path))
+            return nullptr;
+        std::string error;
+        std::unique_ptr<SoundStream> decoder = SoundStream::openFile(path, error);
+        if (!decoder) {
+            Log::error(error);
+            return nullptr;
+        }
+        return std::make_unique<OpenAlStream>(std::move(decoder));
+    }
+
     // Position, fading and loudness of a voice from its source (silent out of hearing range).
     void place(ALuint id, const AudioSource& source, float volume) {
         ALfloat at[3] = {0, 0, 0};
@@ -137,18 +160,28 @@ struct OpenAlBackend::Device {
         const ClipData* clip = source.clip.get();
         if (clip != voice.clip) {
             alSourceStop(voice.id);
-            alSourcei(voice.id, AL_BUFFER, clip ? ALint(buffer(source.clip)) : 0);
+            alSourcei(voice.id, AL_BUFFER, 0);
+            voice.stream = clip ? stream(source.clip) : nullptr;
+            if (clip && !voice.stream)
+                alSourcei(voice.id, AL_BUFFER, ALint(buffer(source.clip)));
             voice.clip = clip;
         }
         place(voice.id, source, source.volume);
-        alSourcei(voice.id, AL_LOOPING, source.loop ? AL_TRUE : AL_FALSE);
+        // A stream loops by reading on from its start; OpenAL would loop its queue.
+        alSourcei(voice.id, AL_LOOPING, source.loop && !voice.stream ? AL_TRUE : AL_FALSE);
         ALint state = AL_INITIAL;
         alGetSourcei(voice.id, AL_SOURCE_STATE, &state);
         if (!clip) {
             voice.playCount = source.playCount();
             return;
         }
-        if (source.playCount() != voice.playCount) {
+        if (source.playCount() != voice.playCount && voice.stream) {
+            voice.playCount = source.playCount();
+            if (source.isPlaying())
+                voice.stream->start(voice.id, source.time(), source.loop);
+            else
+                voice.stream->detach(voice.id);
+        } else if (source.playCount() != voice.playCount) {
             voice.playCount = source.playCount();
             alSourceRewind(voice.id);
             if (source.isPlaying()) {
@@ -162,6 +195,8 @@ struct OpenAlBackend::Device {
         } else if (!source.isPlaying() && !source.isPaused() && state == AL_PLAYING) {
             alSourceStop(voice.id);
         }
+        if (voice.stream && source.isPlaying())
+            voice.stream->update(voice.id, source.loop);
     }
 
     void dropFinishedOneShots() {

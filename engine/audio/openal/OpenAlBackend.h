@@ -11,6 +11,9 @@ namespace engine {
 /// Plays the audio state through OpenAL Soft: one voice per source, positioned sounds at their
 /// object with inverse-distance fading from minDistance that falls silent beyond maxDistance,
 /// 2D sounds (spatialBlend below 0.5) heard the same everywhere, one-shots as extra voices.
+/// A source's clip of an Ogg Vorbis file (music) streams from the file through queued buffers;
+/// other clips are decoded whole into one buffer when first played. Music sources follow the
+/// music volume, all others the effects volume.
 /// The loopback device renders the mix into memory instead of a sound card (tests).
 class OpenAlBackend : public AudioBackend {
   public:

@@ -6,11 +6,10 @@
 #include <filesystem>
 
 #include "engine/audio/ClipFiles.h"
-#include "engine/audio/ClipSynthesizer.h"
 #include "engine/core/Assets.h"
 #include "engine/render/Model.h"
 #include "engine/render/ModelLibrary.h"
-#include "tests/support/DataTest.h"
+#include "tests/engine/data/DataTestSupport.h"
 
 namespace datatest {
 namespace {
@@ -92,7 +91,8 @@ TEST_F(AssetFilesTest, FilesReplaceGeneratedAssetsAndSoundsAreDecodedOnlyWhenPla
     copyFixture("models/tiny.glb");
     copyFixture("textures/corners.png");
     copyFixture("sounds/tone.ogg", "sounds/rotor.ogg");
-    engine::ClipSynthesizer::provideAll();
+    engine::Assets::addClip({"rotor", 22050, std::vector<float>(100, 0.5f)});
+    engine::Assets::addClip({"gun", 22050, std::vector<float>(100, 0.5f)});
     engine::AssetFiles(root.path()).provide(true);
     EXPECT_TRUE(engine::ModelLibrary::has("tiny"));
     EXPECT_EQ(engine::ModelLibrary::names(), std::vector<std::string>{"tiny"});
@@ -106,7 +106,7 @@ TEST_F(AssetFilesTest, FilesReplaceGeneratedAssetsAndSoundsAreDecodedOnlyWhenPla
     EXPECT_GT(*std::max_element(played.begin(), played.end()), 0.3f);
     // A generated clip decodes nothing: its samples are its own.
     EXPECT_EQ(engine::ClipFiles::decode(engine::Assets::clip("gun")), std::vector<float>{});
-    engine::ClipSynthesizer::provideAll();
+    engine::Assets::addClip({"rotor", 22050, std::vector<float>(100, 0.5f)});
     EXPECT_EQ(engine::ClipFiles::fileOf(engine::Assets::clip("rotor")), "");
     engine::ModelLibrary::clear();
 }

@@ -1,83 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
+#include <filesystem>
 
-#include "engine/audio/AudioListener.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/audio/AudioSystem.h"
-#include "engine/audio/ClipFiles.h"
-#include "engine/audio/ClipSynthesizer.h"
-#include "engine/audio/openal/OpenAlBackend.h"
-#include "engine/audio/registerAudio.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
+#include "tests/engine/audio/openal/OpenAlLoopback.h"
 
-namespace engine {
+namespace engine::loopbacktest {
 namespace {
-
-constexpr int kRate = 22050;
-// Mixed loudness (RMS) above which a sound counts as heard, and below which as silence.
-constexpr float kAudible = 0.02f;
-constexpr float kSilent = 1e-4f;
-
-AudioClip tone(float hertz) {
-    ClipData data{"tone", kRate, std::vector<float>(kRate)};
-    for (int i = 0; i < kRate; ++i)
-        data.samples[std::size_t(i)] = 0.5f * std::sin(6.2831853f * hertz * float(i) / kRate);
-    return std::make_shared<const ClipData>(std::move(data));
-}
-
-float rms(const std::vector<float>& samples) {
-    double sum = 0;
-    for (float s : samples)
-        sum += double(s) * s;
-    return samples.empty() ? 0.0f : float(std::sqrt(sum / double(samples.size())));
-}
-
-// A listener at the origin and a looping engine hum 2 units in front of it, played through
-// OpenAL Soft's loopback device (no sound card).
-class OpenAlLoopback : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        Log::setPrinting(false);
-        std::string why;
-        auto device = OpenAlBackend::openLoopback(kRate, why);
-        if (!device)
-            GTEST_SKIP() << why;
-        backend = device.get();
-        installAudio(engine, std::move(device));
-        listener = engine.world().create("Listener");
-        listener->AddComponent<AudioListener>();
-        hum = addSource(engine.world().create("Hum"), tone(220), 1.0f);
-        hum->gameObject().transform().setPosition({0, 0, 2});
-    }
-    void TearDown() override { Log::setPrinting(true); }
-
-    AudioSource* addSource(GameObject* object, AudioClip clip, float spatialBlend) {
-        auto* source = object->AddComponent<AudioSource>();
-        source->clip = std::move(clip);
-        source->loop = true;
-        source->spatialBlend = spatialBlend;
-        source->Play();
-        return source;
-    }
-    // Runs a frame (the audio service syncs the backend), then mixes a tenth of a second once
-    // the mixer has eased into the change.
-    float loudness() {
-        engine.frame(1.0f / 60);
-        return settled();
-    }
-    float settled() {
-        backend->render(kRate / 20);
-        return rms(backend->render(kRate / 10));
-    }
-
-    Engine engine;
-    OpenAlBackend* backend = nullptr;
-    GameObject* listener = nullptr;
-    AudioSource* hum = nullptr;
-};
 
 TEST_F(OpenAlLoopback, APositionedSourceIsHeardNearAndSilentFarAway) {
     EXPECT_GT(loudness(), kAudible);
@@ -157,16 +86,25 @@ TEST_F(OpenAlLoopback, AOneShotSoundsAtItsSourcesVolumeTimesItsScale) {
     EXPECT_NEAR(heard(0.5f, 0.5f) / full, 0.25f, 0.05f);
 }
 
-TEST_F(OpenAlLoopback, OneShotsAndSynthesizedClipsAreAudible) {
+// Every sound file the game ships is heard when played (none is silent).
+TEST_F(OpenAlLoopback, EveryShippedSoundIsAudible) {
     hum->Stop();
     ASSERT_LT(loudness(), kSilent);
-    for (const std::string& name : ClipSynthesizer::names()) {
-        SCOPED_TRACE(name);
-        auto clip = std::make_shared<const ClipData>(ClipSynthesizer::make(name));
-        ASSERT_GT(clip->length(), 0.03f);
-        hum->PlayOneShot(clip);
-        EXPECT_GT(rms(backend->render(kRate / 10)), 0.005f);
-        backend->render(kRate * 2);  // let it finish
+    std::vector<std::string> files;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(RF_DATA_DIR) + "/sounds"))
+        files.push_back(entry.path().string());
+    std::sort(files.begin(), files.end());
+    ASSERT_GE(files.size(), 16u);
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        ClipData decoded;
+        std::string error;
+        ASSERT_TRUE(SoundFile::load(file, "sound", decoded, error)) << error;
+        ASSERT_GT(decoded.length(), 0.03f);
+        hum->PlayOneShot(std::make_shared<const ClipData>(std::move(decoded)));
+        EXPECT_GT(rms(backend->render(kRate / 20)), 0.005f);
+        backend->render(kRate * 3);  // let it finish
     }
 }
 
@@ -183,4 +121,4 @@ TEST_F(OpenAlLoopback, AClipOfASoundFileIsDecodedWhenPlayed) {
 }
 
 }  // namespace
-}  // namespace engine
+}  // namespace engine::loopbacktest

@@ -31,4 +31,22 @@ TEST_F(ObjectPathTest, FollowsRenamesAndEmptyNames) {
     EXPECT_EQ(child->path(), "Child");
 }
 
+TEST_F(ObjectPathTest, AKeptPathFollowsEveryChangeAboveIt) {
+    GameObject* top = engine.world().create("Top");
+    GameObject* other = engine.world().create("Other");
+    GameObject* middle = engine.world().create("Middle");
+    GameObject* leaf = engine.world().create("Leaf");
+    middle->transform().SetParent(&top->transform());
+    leaf->transform().SetParent(&middle->transform());
+    EXPECT_EQ(leaf->path(), "Top/Middle/Leaf");
+    middle->transform().SetParent(&other->transform());
+    EXPECT_EQ(leaf->path(), "Other/Middle/Leaf");
+    other->setName("Renamed");
+    EXPECT_EQ(leaf->path(), "Renamed/Middle/Leaf");
+    EXPECT_EQ(middle->path(), "Renamed/Middle");
+    leaf->setName("Tip");
+    EXPECT_EQ(leaf->path(), "Renamed/Middle/Tip");
+    EXPECT_EQ(top->path(), "Top");
+}
+
 }  // namespace

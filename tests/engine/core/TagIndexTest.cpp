@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -57,6 +59,42 @@ TEST_F(TagIndexTest, AnObjectDestroyedThisFrameIsNoLongerFoundByTagOnceGone) {
     frames(1);
     EXPECT_EQ(namesWithTag("Enemy"), std::vector<std::string>{"B"});
     EXPECT_EQ(engine.world().tagCounts().at("Enemy"), 1);
+}
+
+TEST_F(TagIndexTest, ActiveTagsAreTheTagsOfLiveActiveObjects) {
+    GameObject* enemy = engine.world().create("E");
+    GameObject* hidden = engine.world().create("H");
+    GameObject* gone = engine.world().create("G");
+    enemy->setTag("Enemy");
+    hidden->setTag("Hidden");
+    gone->setTag("Gone");
+    hidden->SetActive(false);
+    Destroy(gone);
+    frames(1);
+    std::vector<std::string> tags;
+    for (std::string_view tag : engine.world().activeTags())
+        tags.emplace_back(tag);
+    EXPECT_NE(std::find(tags.begin(), tags.end(), "Enemy"), tags.end());
+    EXPECT_EQ(std::find(tags.begin(), tags.end(), "Hidden"), tags.end());
+    EXPECT_EQ(std::find(tags.begin(), tags.end(), "Gone"), tags.end());
+    hidden->SetActive(true);
+    tags.clear();
+    for (std::string_view tag : engine.world().activeTags())
+        tags.emplace_back(tag);
+    EXPECT_NE(std::find(tags.begin(), tags.end(), "Hidden"), tags.end());
+}
+
+TEST_F(TagIndexTest, ADestroyedComponentLeavesOnlyItsOwnObjectsList) {
+    GameObject* a = engine.world().create("A");
+    GameObject* b = engine.world().create("B");
+    Component* first = a->AddComponent<Component>();
+    a->AddComponent<Component>();
+    b->AddComponent<Component>();
+    Destroy(first);
+    frames(1);
+    EXPECT_EQ(a->components().size(), 1u);
+    EXPECT_EQ(b->components().size(), 1u);
+    EXPECT_EQ(a->GetComponent<Component>(), a->components()[0].get());
 }
 
 }  // namespace

@@ -55,10 +55,6 @@ void Component::StopCoroutine(int id) {
     owner_->world().stopCoroutine(*this, id);
 }
 
-void Component::StopAllCoroutines() {
-    owner_->world().stopCoroutines(*this);
-}
-
 void Component::Invoke(std::string_view method, float delay) {
     owner_->world().invoke(*this, method, delay, -1.0f);
 }

@@ -91,8 +91,6 @@ class Component : public std::enable_shared_from_this<Component> {
     void StartCoroutine(std::string_view method);
     /// Ends one sequence of this component.
     void StopCoroutine(int id);
-    /// Ends every sequence of this component.
-    void StopAllCoroutines();
     /// Calls the registered method after delay seconds of game time.
     void Invoke(std::string_view method, float delay);
     /// Calls the registered method after delay, then every rate seconds of game time.

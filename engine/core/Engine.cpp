@@ -184,9 +184,6 @@ float Time::unscaledDeltaTime() {
 float Time::fixedDeltaTime() {
     return Engine::current().clock().fixedDeltaTime;
 }
-float Time::realtimeSinceStartup() {
-    return static_cast<float>(Engine::current().clock().realTime);
-}
 float Time::timeScale() {
     return Engine::current().clock().timeScale;
 }

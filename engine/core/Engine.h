@@ -197,8 +197,6 @@ class Time {
     static float unscaledDeltaTime();
     /// Physics step length.
     static float fixedDeltaTime();
-    /// Real time since the start of the run.
-    static float realtimeSinceStartup();
     /// The time scale (0 freezes game time and physics).
     static float timeScale();
     static void setTimeScale(float scale);

@@ -157,14 +157,6 @@ Vec3 Transform::InverseTransformPoint(const Vec3& p) const {
     return Vec3(glm::inverse(localToWorldMatrix()) * Vec4(p, 1.0f));
 }
 
-Vec3 Transform::TransformDirection(const Vec3& d) const {
-    return rotation() * d;
-}
-
-Vec3 Transform::InverseTransformDirection(const Vec3& d) const {
-    return glm::inverse(rotation()) * d;
-}
-
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_)
         return;
@@ -223,14 +215,6 @@ Transform* Transform::Find(std::string_view path) const {
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
     }
     return const_cast<Transform*>(current);
-}
-
-bool Transform::IsChildOf(const Transform& ancestor) const {
-    for (const Transform* t = this; t; t = t->parent_) {
-        if (t == &ancestor)
-            return true;
-    }
-    return false;
 }
 
 std::shared_ptr<Transform> Transform::selfShared() {

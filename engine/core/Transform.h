@@ -74,10 +74,6 @@ class Transform {
     Vec3 TransformPoint(const Vec3& p) const;
     /// A world point to local space.
     Vec3 InverseTransformPoint(const Vec3& p) const;
-    /// A local direction to world space (rotation only).
-    Vec3 TransformDirection(const Vec3& d) const;
-    /// A world direction to local space (rotation only).
-    Vec3 InverseTransformDirection(const Vec3& d) const;
     /// Local-to-world matrix.
     Mat4 localToWorldMatrix() const;
 
@@ -93,8 +89,6 @@ class Transform {
     Transform* GetChild(int index) const;
     /// Child at a path below this transform ("A/B"), inactive ones included; null when none.
     Transform* Find(std::string_view path) const;
-    /// True when this is ancestor or the same transform.
-    bool IsChildOf(const Transform& ancestor) const;
     /// The children in order.
     const std::vector<Transform*>& children() const { return children_; }
 

@@ -130,10 +130,6 @@ void GUI::setMatrix(const GuiMatrix& matrix) {
         gui->setMatrix(matrix);
 }
 
-void GUI::ResetMatrix() {
-    setMatrix(GuiMatrix{});
-}
-
 void GUIUtility::RotateAroundPivot(float angle, Vec2 pivot) {
     if (GuiSystem* gui = GuiSystem::current())
         gui->setMatrix(gui->matrix().rotatedAbout(angle, pivot));

@@ -46,8 +46,6 @@ class GUI {
     /// The overlay transform.
     static GuiMatrix matrix();
     static void setMatrix(const GuiMatrix& matrix);
-    /// Back to no rotation.
-    static void ResetMatrix();
     /// Default text size in pixels.
     static constexpr int kDefaultFontSize = 14;
 };

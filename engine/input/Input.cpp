@@ -10,14 +10,8 @@ Vec3 Input::acceleration() {
 Vec2 Input::mousePosition() {
     return state().pointerPosition;
 }
-bool Input::GetMouseButton(int button) {
-    return button == 0 && state().pointerHeld;
-}
 bool Input::GetMouseButtonDown(int button) {
     return button == 0 && state().pointerDown;
-}
-bool Input::GetMouseButtonUp(int button) {
-    return button == 0 && state().pointerUp;
 }
 bool Input::backKeyUp() {
     return state().backReleased;

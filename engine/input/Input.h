@@ -14,12 +14,8 @@ class Input {
     static Vec3 acceleration();
     /// Primary pointer position in pixels (origin bottom-left).
     static Vec2 mousePosition();
-    /// Primary pointer held.
-    static bool GetMouseButton(int button = 0);
     /// Primary pointer went down in this frame.
     static bool GetMouseButtonDown(int button = 0);
-    /// Primary pointer went up in this frame.
-    static bool GetMouseButtonUp(int button = 0);
     /// The back key was released in this frame.
     static bool backKeyUp();
     /// Fingers on the screen in this frame.

@@ -22,8 +22,6 @@ struct Bounds {
     Vec3 max() const { return center + extents; }
     /// Full size.
     Vec3 size() const { return extents * 2.0f; }
-    /// True when p lies inside or on the box.
-    bool Contains(const Vec3& p) const;
 };
 
 /// Base of every collision shape. A collider belongs to the rigid body of its own object, else

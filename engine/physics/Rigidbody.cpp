@@ -153,10 +153,6 @@ void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
     }
 }
 
-void Rigidbody::AddRelativeTorque(const Vec3& torque, ForceMode mode) {
-    AddTorque(rotation() * torque, mode);
-}
-
 void Rigidbody::AddExplosionForce(float explosionForce, const Vec3& explosionPosition, float radius,
                                   float upwardsModifier, ForceMode mode) {
     if (refuse(explosionPosition, "explosion position") ||

@@ -61,8 +61,6 @@ class Rigidbody : public Component {
     void AddRelativeForce(const Vec3& force, ForceMode mode = ForceMode::Force);
     /// Adds a torque in world space.
     void AddTorque(const Vec3& torque, ForceMode mode = ForceMode::Force);
-    /// Adds a torque in the body's own frame.
-    void AddRelativeTorque(const Vec3& torque, ForceMode mode = ForceMode::Force);
     /// Pushes along the direction from the explosion centre (lowered by upwardsModifier) to the
     /// body, falling linearly to 0 at radius; nothing beyond it. radius 0: no falloff.
     void AddExplosionForce(float explosionForce, const Vec3& explosionPosition, float radius,

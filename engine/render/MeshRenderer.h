@@ -32,8 +32,6 @@ class MeshRenderer : public Component {
     /// The generated mesh (built on first use, rebuilt when the primitive changes); null for
     /// None or a height field without a terrain.
     std::shared_ptr<const Mesh> meshData() const;
-    /// Drops the generated mesh (after the terrain's heights changed).
-    void invalidateMesh() { cached_.reset(); }
 
     /// Registers the fields for scene data.
     static void Reflect(TypeBuilder<MeshRenderer>& t);

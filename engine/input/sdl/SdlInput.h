@@ -45,8 +45,6 @@ class SdlInput {
     void finishFrame(float dt, std::vector<InputAction>& out);
     /// Where the mouse is (pixels, origin bottom-left), for hovering.
     Vec2 pointer() const { return pointer_; }
-    /// True when the device has an accelerometer.
-    bool hasSensor() const { return sensor_ != nullptr; }
 
     /// The help text of these controls.
     static const char* helpText();

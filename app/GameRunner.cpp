@@ -21,6 +21,7 @@
 #include "engine/data/AssetFiles.h"
 #include "engine/installEngine.h"
 #include "engine/platform/PlatformBackend.h"
+#include "engine/platform/ProgramHost.h"
 #include "engine/platform/registerPlatform.h"
 #include "engine/platform/sdl/WindowedHost.h"
 #include "engine/registerEngine.h"
@@ -128,6 +129,8 @@ bool GameRunner::start(std::string& error, int& status) {
                  : engine::SettingsStore::openInDirectory(
                        options_.dataDir.empty() ? engine::SettingsStore::defaultDirectory()
                                                 : options_.dataDir);
+    // Where the program's files do not last by themselves (a page's), its host keeps the store.
+    store_->onWritten([] { engine::ProgramHost::current().storeWritten(); });
     engine::Settings::use(store_.get());
 
     data_ = std::make_unique<engine::DataLibrary>(options_.dataRoot);
@@ -223,8 +226,10 @@ bool GameRunner::runSeconds(double seconds) {
 }
 
 void GameRunner::noteTags() {
-    for (const auto& entry : engine_->world().tagCounts())
-        seenTags_.insert(entry.first);
+    for (std::string_view tag : engine_->world().activeTags()) {
+        if (!seenTags_.contains(tag))
+            seenTags_.emplace(tag);
+    }
 }
 
 nlohmann::json GameRunner::state() const {

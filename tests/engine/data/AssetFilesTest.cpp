@@ -9,7 +9,7 @@
 #include "engine/core/Assets.h"
 #include "engine/render/Model.h"
 #include "engine/render/ModelLibrary.h"
-#include "tests/engine/data/DataTestSupport.h"
+#include "tests/support/DataTest.h"
 
 namespace datatest {
 namespace {

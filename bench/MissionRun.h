@@ -2,6 +2,8 @@
 
 // A map's first mission as the benchmarks play it: loaded fresh, the start panel tapped and the
 // autopilot flying, at a fixed 1/60 s a frame.
+#include <benchmark/benchmark.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -62,6 +64,20 @@ inline Map biggestMap() {
         }
     }
     return best;
+}
+
+/// Registers one benchmark a map, "GROUP/MAP", that runs body on the map for the given number
+/// of repetitions, each timed by the body itself.
+inline bool registerPerMap(const std::string& group, void (*body)(benchmark::State&, const Map&),
+                           benchmark::TimeUnit unit, int repetitions) {
+    for (const Map& map : kMaps) {
+        benchmark::RegisterBenchmark((group + "/" + map.scene).c_str(),
+                                     [map, body](benchmark::State& s) { body(s, map); })
+            ->Unit(unit)
+            ->UseManualTime()
+            ->Iterations(repetitions);
+    }
+    return true;
 }
 
 /// Starts the map's mission, taps through its start panel and flies a second with the

@@ -51,16 +51,8 @@ void BM_MapFirstMinute(benchmark::State& state, const bench::Map& map) {
     state.counters["base_MB"] = before;
 }
 
-const bool kRegistered = [] {
-    for (const bench::Map& map : bench::kMaps) {
-        benchmark::RegisterBenchmark(("Map/" + std::string(map.scene)).c_str(),
-                                     [map](benchmark::State& s) { BM_MapFirstMinute(s, map); })
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(3);
-    }
-    return true;
-}();
+const bool kRegistered =
+    bench::registerPerMap("Map", BM_MapFirstMinute, benchmark::kMillisecond, 3);
 
 }  // namespace
 

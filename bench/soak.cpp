@@ -122,16 +122,7 @@ void BM_Soak(benchmark::State& state, const bench::Map& map) {
     }
 }
 
-const bool kRegistered = [] {
-    for (const bench::Map& map : bench::kMaps) {
-        benchmark::RegisterBenchmark(("Soak/" + std::string(map.scene)).c_str(),
-                                     [map](benchmark::State& s) { BM_Soak(s, map); })
-            ->Unit(benchmark::kSecond)
-            ->UseManualTime()
-            ->Iterations(1);
-    }
-    return true;
-}();
+const bool kRegistered = bench::registerPerMap("Soak", BM_Soak, benchmark::kSecond, 1);
 
 }  // namespace
 

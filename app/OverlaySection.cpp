@@ -62,6 +62,8 @@ nlohmann::json overlayEntry(const DrawCommand& c) {
     } else if (!c.text.empty()) {
         entry["text"] = c.text;
     }
+    if (c.texture)
+        entry["texture"] = c.texture->name;
     return entry;
 }
 

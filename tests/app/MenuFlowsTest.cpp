@@ -165,6 +165,12 @@ TEST_P(LockImages, ShowALockOverExactlyTheMapsThatStayClosed) {
         const json& components = object.at("components");
         if (path.rfind(maps, 0) != 0 || !components.contains("UIImage"))
             continue;
+        // A card's own pictures (its name strip) are part of the button, not lock images.
+        const bool onCard = std::any_of(
+            std::begin(kMapButtons), std::end(kMapButtons),
+            [&](const MapButton& b) { return path.rfind(maps + b.name + "/", 0) == 0; });
+        if (onCard)
+            continue;
         const json rect = components.at("UIImage").at("rect");
         std::string over;
         for (const auto& [name, buttonRect] : buttons) {

@@ -309,14 +309,14 @@ TEST_F(OverlayLayout, EntriesNameWhoDrewWhatWhereInScreenPixels) {
         }
         return out;
     };
-    // The exit button pinned to the upper-right corner: 70 x 50 at 16 pixels from the right and
-    // 12 from the top of the canvas, one and a half times as large on this screen.
+    // The exit button pinned to the upper-right corner: a 60 x 60 icon at 16 pixels from the
+    // right and 8 from the top of the canvas, one and a half times as large on this screen.
     const auto exit = entries("UI Root/Buttons/Exit", "UIButton", "button");
     ASSERT_EQ(exit.size(), 1u);
-    EXPECT_EQ(exit[0].at("rect"), (nlohmann::json{2271, 18, 105, 75}));
-    const auto caption = entries("UI Root/Buttons/Exit", "UIButton", "text");
-    ASSERT_EQ(caption.size(), 1u);
-    EXPECT_EQ(caption[0].at("text"), "X");
+    EXPECT_EQ(exit[0].at("rect"), (nlohmann::json{2286, 12, 90, 90}));
+    EXPECT_EQ(exit[0].at("texture"), "exit_button");
+    EXPECT_TRUE(entries("UI Root/Buttons/Exit", "UIButton", "text").empty())
+        << "an icon, no caption";
     EXPECT_EQ(entries("_Touch Controller", "TouchController", "zone").size(), 5u);
     EXPECT_FALSE(entries("Player", "RadarSystem", "texture").empty());
     EXPECT_EQ(entries("UI Root/Health/Slider", "UISlider", "slider").size(), 2u);

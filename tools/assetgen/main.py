@@ -1,6 +1,7 @@
 """Writes the game's asset files and the loader tests' fixtures:
 data/models/ (every unit, wreck, debris and building model), data/sounds/ (every sound effect
-as WAV, the music loops as Ogg Vorbis) and tests/fixtures/assets/.
+as WAV, the music loops as Ogg Vorbis), data/textures/ (the menus' and displays' icons and the
+title emblem) and tests/fixtures/assets/.
 
 Run from the repository root: python3 tools/assetgen/main.py [--data-only]
 (Ogg Vorbis files need oggenc from Debian's vorbis-tools; --data-only writes data/ alone.)
@@ -16,6 +17,7 @@ import buildings  # noqa: E402
 import clips  # noqa: E402
 import fixtures  # noqa: E402
 import gunship  # noqa: E402
+import icons  # noqa: E402
 import music  # noqa: E402
 import ships  # noqa: E402
 import soldier  # noqa: E402
@@ -36,6 +38,7 @@ def main():
     for name, build in MODELS.items():
         build().write(os.path.join(models, name + ".glb"))
     clips.write(os.path.join(ROOT, "data", "sounds"))
+    icons.write(os.path.join(ROOT, "data", "textures"))
     music.write(os.path.join(ROOT, "data", "sounds"))
     if "--data-only" in sys.argv[1:]:
         return

@@ -1,7 +1,8 @@
 """The in-mission screen of every map: front end, displays, panels and legacy buttons."""
 
 from common import comp, obj, ref
-from ui import button, call, canvas, group, image, label, panel, screen_text, screen_texture, widget  # noqa: F401
+from ui import (PANEL_COLOR, button, call, canvas, card_image, group, image, label, panel, plain_button,  # noqa: F401
+                screen_text, screen_texture, title, widget)
 
 ROOT = "UI Root"
 GUI = "AllGUI"
@@ -20,7 +21,7 @@ def dialog_rect(bottom, height):
 
 def dialog(name, bottom, height, children, active=False):
     """A dialog on a panel of its own in the middle column."""
-    return group(name, [image("Background", dialog_rect(bottom, height), (0.05, 0.08, 0.1, 0.85)), *children],
+    return group(name, [card_image("Background", dialog_rect(bottom, height), PANEL_COLOR), *children],
                  active=active)
 
 
@@ -28,13 +29,13 @@ def pause_panels():
     exit_game = "UI Root/Camera/Exit Game1"
     return obj("Camera", children=[
         panel("Pause", 2000, [
-            label("Title", dialog_rect(480, 60), "Paused", 44),
+            title("Title", dialog_rect(480, 60), "Paused", 44),
             button("Resume", (490, 380, 300, 80), "Resume", call(ROOT, GUI + ".PressedResumePause")),
             button("Replay", (490, 280, 300, 80), "Replay", call(ROOT, GUI + ".PressedReplayPause")),
             button("Menu", (490, 180, 300, 80), "Main menu", call(ROOT, GUI + ".PressedMenuPause")),
         ], background=dialog_rect(150, 420)),
         panel("Exit Game1", 2000, [
-            label("Question", dialog_rect(400, 60), "Leave this mission?", 34),
+            title("Question", dialog_rect(400, 60), "Leave this mission?", 34),
             button("Yes", (450, 250, 180, 80), "Yes", call(ROOT, GUI + ".PressedYesExitGame1")),
             button("No", (650, 250, 180, 80), "No",
                    call(ROOT, GUI + ".PressedNoExitGame1"), call(exit_game, "SpringJoint.SetAnchorX", 2000.0)),
@@ -59,16 +60,16 @@ def pod_buttons():
 
 def screens(pods):
     return [
-        button("Start", (0, 0, W, H), "Tap to play", call(ROOT, GUI + ".objfuntion"), color=(0, 0, 0, 0.35),
-               anchor="fill"),
+        plain_button("Start", (0, 0, W, H), "Tap to play", call(ROOT, GUI + ".objfuntion"), color=(0, 0, 0, 0.35),
+                     anchor="fill"),
         button("Guide", dialog_rect(150, 420),
                "Tilt to steer.\nLeft zones: forward and back.\nRight zones: gun, rockets\nand guided missile.",
-               call(ROOT, GUI + ".TapToPlay"), active=False, color=(0.05, 0.1, 0.12, 0.9)),
+               call(ROOT, GUI + ".TapToPlay"), active=False, color=(0.03, 0.06, 0.11, 0.92)),
         group("Paused", [label("Text", (540, 600, 200, 50), "Paused", 36, anchor="top")], active=False),
         # Hidden when the exit dialog is declined; the dialog itself slides on its spring.
         group("Exit Shade", [], active=False),
         dialog("Complete", 150, 420, [
-            label("Title", dialog_rect(480, 60), "Mission complete", 40),
+            title("Title", dialog_rect(480, 60), "Mission complete"),
             button("Next", (490, 380, 300, 80), "Next", call(ROOT, GUI + ".PressedNextLevelLevelClear")),
             button("Replay", (490, 280, 300, 80), "Replay", call(ROOT, GUI + ".PressedReplayLevelClear")),
             button("Menu", (490, 180, 300, 80), "Main menu", call(ROOT, GUI + ".PressedMenuLevelClear")),
@@ -78,12 +79,12 @@ def screens(pods):
             button("Menu", (490, 280, 300, 80), "Main menu", call(ROOT, GUI + ".PressedMenuLevelClear")),
         ]),
         dialog("Failed", 200, 330, [
-            label("Title", dialog_rect(450, 60), "Mission failed", 40),
+            title("Title", dialog_rect(450, 60), "Mission failed"),
             button("Replay", (490, 340, 300, 80), "Replay", call(ROOT, GUI + ".PressedReplayLevelFailed")),
             button("Menu", (490, 240, 300, 80), "Main menu", call(ROOT, GUI + ".PressedMenuLevelFailed")),
         ]),
         dialog("SaveMe", 250, 260, [
-            label("Title", dialog_rect(420, 60), "Heavy damage! Continue?", 28),
+            title("Title", dialog_rect(420, 60), "Heavy damage! Continue?", 28),
             button("Watch", (445, 290, 190, 90), "Watch a video", call(PLAYER, "PlayerControl.SavePlayer")),
             button("Skip", (645, 290, 190, 90), "Give up", call(PLAYER, "PlayerControl.SkipNow")),
         ]),
@@ -91,19 +92,21 @@ def screens(pods):
         # (gui()): the widgets keep one scale while the legacy ones stretch with the screen, so
         # widgets nearer the corner never reach the legacy displays on any screen shape.
         group("Buttons", [
-            button("Pause", (1114, 658, 70, 50), "II", call(ROOT, GUI + ".PressedPause"), anchor="top_right"),
-            button("Exit", (1194, 658, 70, 50), "X", call(ROOT, GUI + ".PressedExit1"), anchor="top_right"),
+            button("Pause", (1124, 652, 60, 60), "", call(ROOT, GUI + ".PressedPause"), anchor="top_right",
+                   picture="pause_button", color=(1, 1, 1, 1), rounding=0, edge=(0, 0, 0, 0)),
+            button("Exit", (1204, 652, 60, 60), "", call(ROOT, GUI + ".PressedExit1"), anchor="top_right",
+                   picture="exit_button", color=(1, 1, 1, 1), rounding=0, edge=(0, 0, 0, 0)),
         ]),
         group("Sub Controls", [label("Hint", (0, 690, W, 30), "", 18, anchor="top"),
                                *(pod_buttons() if pods else [])]),
         group("Touch", [label("Hint", (0, 8, W, 20), "", 14, anchor="bottom")]),
         group("Health", [
-            obj("Slider", comps=[widget("UISlider", (994, 640, 270, 12), "top_right", value=1000, minValue=0,
-                                        maxValue=1000, color=[0.3, 0.9, 0.3, 1])]),
+            obj("Slider", comps=[widget("UISlider", (994, 632, 270, 12), "top_right", rounding=6, value=1000,
+                                        minValue=0, maxValue=1000, color=[0.3, 0.9, 0.3, 1])]),
         ]),
         label("Enemies", (540, 664, 200, 40), "", 28, anchor="top"),
-        image("SoundOn", (1072, 667, 32, 32), (0.3, 0.9, 0.3, 1), "sound_on", anchor="top_right"),
-        image("SoundOff", (1072, 667, 32, 32), (0.9, 0.3, 0.3, 1), "sound_off", active=False, anchor="top_right"),
+        image("SoundOn", (1074, 662, 40, 40), (1, 1, 1, 1), "sound_on", anchor="top_right"),
+        image("SoundOff", (1074, 662, 40, 40), (1, 1, 1, 1), "sound_off", active=False, anchor="top_right"),
     ]
 
 
@@ -118,16 +121,21 @@ def all_gui():
 
 
 def ui_root(pods=False):
-    return obj("UI Root", comps=[all_gui(), canvas()], children=[pause_panels(), *screens(pods)])
+    # GameOptions puts the stored volumes and graphics quality in force in a map started directly.
+    return obj("UI Root", comps=[all_gui(), canvas(), comp("GameOptions")], children=[pause_panels(), *screens(pods)])
 
 
 def counter_rows():
-    """The three ammunition counters with their labels; rows far enough apart for the text size
-    however much wider than high the screen is (fonts follow the width, rows the height)."""
+    """The three ammunition counters with their weapon's icon and label; rows far enough apart for
+    the text size however much wider than high the screen is (fonts follow the width, rows the
+    height)."""
     rows = []
-    for i, (number, name) in enumerate([("BulletText", "GUN"), ("MissileText", "ROCKETS"), ("GuideText", "GUIDED")]):
+    white = (0.5, 0.5, 0.5, 1)
+    for i, (number, name, icon) in enumerate([("BulletText", "GUN", "icon_gun"), ("MissileText", "ROCKETS", "icon_rockets"),
+                                              ("GuideText", "GUIDED", "icon_guided")]):
         top = 1072 - 80 * i
-        rows += [screen_text(number, (2000, top), "0", 40), screen_text(number + "Label", (1700, top), name, 40)]
+        rows += [screen_texture(number + "Icon", (1620, top - 58, 64, 64), white, icon),
+                 screen_text(number, (2000, top), "0", 40), screen_text(number + "Label", (1700, top), name, 40)]
     return rows
 
 

@@ -2,7 +2,8 @@
 
 import models
 from common import clip, comp, obj, ref, tex
-from ui import button, call, canvas, group, image, label, panel
+from ui import (ACCENT, PANEL_COLOR, button, call, canvas, card_image, group, image, label, panel, plain_button,
+                title, widget)
 
 ROOT = "UI Root"
 GUI = "AllGUI"
@@ -74,27 +75,43 @@ def ad_manager():
     ])])
 
 
+def card_picture(scene):
+    """The picture of a map's card: a view of the map rendered by the game (tools/cardshots)."""
+    return "card_" + scene.lower().replace(" ", "_")
+
+
+def card_rect(index):
+    col, row = index % 3, index // 3
+    return (190 + col * 310, 420 - row * 150, 280, 130)
+
+
 def map_button(name, text, index):
-    col, row = index % 3, index // 3
-    rect = (190 + col * 310, 470 - row * 130, 280, 100)
-    return button(name, rect, text, call("UI Root", "AllGUI.SelectLevel", ref("SelectLevel/Maps/" + name)))
+    """A map card: the map's picture with its name on a strip along the bottom."""
+    x, y, w, h = card_rect(index)
+    return button(name, (x, y, w, h), "", call("UI Root", "AllGUI.SelectLevel", ref("SelectLevel/Maps/" + name)),
+                  color=(1, 1, 1, 1), picture=card_picture(name), children=[
+                      image("Strip", (x + 6, y + 6, w - 12, 34), PANEL_COLOR, rounding=8),
+                      label("Name", (x + 6, y + 6, w - 12, 34), text, 24)])
 
 
-def lock_image(name, index, active=None):
-    col, row = index % 3, index // 3
-    return image(name, (420 + col * 310, 530 - row * 130, 40, 40), (0.9, 0.2, 0.1, 1), "lock", active=active)
+def lock_cover(name, index, active=None):
+    """A lock image on its card: the card darkened under a padlock."""
+    x, y, w, h = card_rect(index)
+    return group(name, [image("Shade", (x, y, w, h), (0.02, 0.03, 0.06, 0.6), rounding=12),
+                        image("Lock", (x + w / 2 - 30, y + h / 2 - 24, 60, 60), (1, 1, 1, 1), "lock")],
+                 active=active)
 
 
 def lock_images():
-    """Each lock image, with a picture over every map button it locks."""
+    """Each lock image, with a cover on every map card it locks."""
     locks = []
     for lock in LOCKS:
         over = [(i, name) for i, (name, _, img) in enumerate(MAPS) if img == lock]
         active = False if lock == "img1" else None
         if len(over) == 1:
-            locks.append(lock_image(lock, over[0][0], active))
+            locks.append(lock_cover(lock, over[0][0], active))
         else:
-            locks.append(group(lock, [lock_image("Lock " + name, i) for i, name in over], active=active))
+            locks.append(group(lock, [lock_cover("Lock " + name, i) for i, name in over], active=active))
     return locks
 
 
@@ -102,7 +119,7 @@ def select_level_panel():
     maps = [map_button(name, text, i) for i, (name, text, _) in enumerate(MAPS)]
     locks = lock_images()
     return panel("SelectLevel", 2000, [
-        label("Title", TITLE, "Select a map", 40, anchor="top"),
+        title("Title", TITLE, "Select a map", anchor="top"),
         group("Maps", maps + locks),
         button("Back", (40, 40, 200, 70), "Back",
                call(ROOT, GUI + ".PressedBackSelectLevel"), anchor="bottom_left"),
@@ -116,11 +133,14 @@ def start_button(mission, rect, panel_path):
 
 
 def map_briefing(k):
-    """Briefing of map k (1..5): its three missions."""
+    """Briefing of map k (1..5): the map's picture, the orders and its three missions."""
     name = "Mission%dBriefing" % k
     first = 3 * (k - 1) + 1
-    children = [label("Title", TITLE, "Map %d briefing" % k, 40, anchor="top"),
-                label("Text", (140, 430, 1000, 120), "Destroy every enemy unit. Watch your ammunition.", 26)]
+    scene, label_text, _ = MAPS[k - 1]
+    children = [title("Title", TITLE, "%s briefing" % label_text, anchor="top"),
+                card_image("Picture", (190, 320, 430, 200), (1, 1, 1, 1), card_picture(scene)),
+                card_image("Orders", (650, 320, 440, 200), PANEL_COLOR),
+                label("Text", (670, 330, 400, 180), "Destroy every enemy unit.\nWatch your ammunition.", 26)]
     markers = []
     for i in range(3):
         mission = first + i
@@ -129,7 +149,7 @@ def map_briefing(k):
         else:
             target = name + "/Mission%dBriefing" % mission
             markers.append(obj("Mission%dBriefing" % mission, active=False))
-        children.append(start_button(mission, (190 + i * 310, 250, 280, 100), target))
+        children.append(start_button(mission, (190 + i * 310, 180, 280, 100), target))
     children.append(button("Back", (40, 40, 200, 70), "Back",
                            call(ROOT, GUI + ".PressedBackMissionBriefing", ref(name)), anchor="bottom_left"))
     return panel(name, 2000, children + markers, background=(0, 0, W, H), background_anchor="fill")
@@ -139,7 +159,7 @@ def group_briefing():
     """Briefing of the last map button: five groups of three missions (easy, medium, hard)."""
     selectors = {6: "selectionlevel6", 7: "selectionlevel", 8: "selectionlevel8", 9: "selectionlevel9",
                  10: "selectionlevel10"}
-    children = [label("Title", TITLE, "Campaign briefing", 40, anchor="top")]
+    children = [title("Title", TITLE, "Campaign briefing", anchor="top")]
     for i, (g, method) in enumerate(sorted(selectors.items())):
         children.append(button("Group %d" % g, (90 + i * 225, 500, 200, 70), "Front %d" % (g - 5),
                                call(ROOT, GUI + "." + method)))
@@ -161,7 +181,7 @@ def campaign_panel():
     """The campaign panel: the older level screen with its lock images and level buttons."""
     locks = [image("Lock%d" % n, (300 + n * 120, 400, 60, 60), (0.9, 0.2, 0.1, 1), "lock") for n in range(1, 6)]
     return panel("Mission7Briefing", 2000, [
-        label("Title", TITLE, "Campaign", 40, anchor="top"),
+        title("Title", TITLE, "Campaign", anchor="top"),
         obj("Levels", comps=[comp("level_lock_unlock", LevelButton=[ref("Mission7Briefing/Menu")],
                                   img1=ref("Mission7Briefing/Levels/Lock1"), img2=ref("Mission7Briefing/Levels/Lock2"),
                                   img3=ref("Mission7Briefing/Levels/Lock3"), img4=ref("Mission7Briefing/Levels/Lock4"),
@@ -175,22 +195,26 @@ def campaign_panel():
 
 def main_menu_panel():
     sound = "UI Root/Sound"
+    white = (1, 1, 1, 1)
     return panel("MainMenu", 0, [
-        button("Play", (490, 380, 300, 90), "Play",
+        button("Play", (490, 385, 300, 84), "Play",
                call(ROOT, GUI + ".PressedPlayMainMenu"), call("MainMenu", "SpringJoint.SetAnchorX", -2000.0)),
-        button("Exit", (490, 270, 300, 80), "Exit",
+        button("Options", (490, 300, 300, 70), "Options",
+               call("Options", "SpringJoint.SetAnchorX", 0.0), call("MainMenu", "SpringJoint.SetAnchorX", -2000.0)),
+        button("Exit", (490, 215, 300, 70), "Exit",
                call("Exit Game", "SpringJoint.SetAnchorX", 0.0), call(ROOT, GUI + ".PressedExitMainMenu")),
         # The switches in the lower-left corner, the store links in the lower-right one, clear of
-        # the banner at the bottom centre.
-        button("Sound", (40, 40, 150, 60), "Sound", call(ROOT, GUI + ".SettingSound"), anchor="bottom_left"),
-        button("Music", (210, 40, 150, 60), "Music", call(ROOT, GUI + ".SettingMusic"), anchor="bottom_left"),
-        # The faces of the two switches above their buttons; they slide away with the menu.
+        # the banner at the bottom centre. A switch is its face: the icon drawn over the button.
+        button("Sound", (40, 40, 90, 90), "", call(ROOT, GUI + ".SettingSound"), color=(0, 0, 0, 0), edge=(0, 0, 0, 0),
+               anchor="bottom_left"),
+        button("Music", (150, 40, 90, 90), "", call(ROOT, GUI + ".SettingMusic"), color=(0, 0, 0, 0),
+               edge=(0, 0, 0, 0), anchor="bottom_left"),
+        # The faces slide away with the menu.
         group("Switches", [
-            image("On", (95, 110, 40, 40), (0.3, 0.9, 0.3, 1), "sound_on", anchor="bottom_left"),
-            image("Off", (95, 110, 40, 40), (0.9, 0.3, 0.3, 1), "sound_off", active=False, anchor="bottom_left"),
-            image("MusicOn", (265, 110, 40, 40), (0.3, 0.9, 0.3, 1), "music_on", anchor="bottom_left"),
-            image("MusicOff", (265, 110, 40, 40), (0.9, 0.3, 0.3, 1), "music_off", active=False,
-                  anchor="bottom_left"),
+            image("On", (40, 40, 90, 90), white, "sound_on", anchor="bottom_left"),
+            image("Off", (40, 40, 90, 90), white, "sound_off", active=False, anchor="bottom_left"),
+            image("MusicOn", (150, 40, 90, 90), white, "music_on", anchor="bottom_left"),
+            image("MusicOff", (150, 40, 90, 90), white, "music_off", active=False, anchor="bottom_left"),
         ]),
         button("More", (920, 40, 150, 60), "More", call(ROOT, GUI + ".PressedMore"),
                call(sound, "soundsystem.moreaps"), anchor="bottom_right"),
@@ -199,12 +223,55 @@ def main_menu_panel():
         button("Promo", (920, 120, 150, 60), "Game 2", call(sound, "soundsystem.CrossPromo"), anchor="bottom_right"),
         button("Promo2", (1090, 120, 150, 60), "Game 3", call(sound, "soundsystem.CrossPromo2"),
                anchor="bottom_right"),
-    ])
+    ], background=(460, 195, 360, 290))
+
+
+# The options panel: one row a setting, each a name, a step down, its display and a step up.
+OPTIONS = "Options"
+
+
+def option_row(name, caption, y, method, step, slider=True):
+    """A row of the options panel; its display is a slider with a value text, or a text alone."""
+    target = OPTIONS + "/Settings"
+    row = [label("Name", (270, y, 270, 56), caption, 26, align="MiddleLeft"),
+           button("Less", (550, y + 3, 56, 50), "-", call(target, "GameOptions." + method, -step)),
+           button("More", (884, y + 3, 56, 50), "+", call(target, "GameOptions." + method, step))]
+    if slider:
+        row.append(obj("Slider", comps=[widget("UISlider", (620, y + 21, 250, 14), "center", rounding=7, value=100,
+                                               minValue=0, maxValue=100, color=list(ACCENT))]))
+        row.append(label("Value", (950, y, 90, 56), "", 24, align="MiddleLeft"))
+    else:
+        row.append(label("Value", (620, y, 250, 56), "", 26))
+    return group(name, row)
+
+
+def options_panel():
+    rows = [option_row("Music", "Music volume", 400, "StepMusicVolume", 10),
+            option_row("Effects", "Effects volume", 335, "StepEffectsVolume", 10),
+            option_row("Quality", "Graphics", 270, "StepGraphicsQuality", 1, slider=False),
+            option_row("Tilt", "Tilt sensitivity", 205, "StepTiltSensitivity", 10),
+            group("Invert", [label("Name", (270, 140, 270, 56), "Invert tilt", 26, align="MiddleLeft"),
+                             button("Switch", (550, 143, 390, 50), "", call(OPTIONS + "/Settings",
+                                                                             "GameOptions.ToggleTiltInvert")),
+                             label("Value", (550, 143, 390, 50), "", 26)])]
+    row = OPTIONS + "/%s/"
+    settings = obj("Settings", comps=[comp(
+        "GameOptions", musicSlider=ref(row % "Music" + "Slider"), effectsSlider=ref(row % "Effects" + "Slider"),
+        sensitivitySlider=ref(row % "Tilt" + "Slider"), musicText=ref(row % "Music" + "Value"),
+        effectsText=ref(row % "Effects" + "Value"), qualityText=ref(row % "Quality" + "Value"),
+        sensitivityText=ref(row % "Tilt" + "Value"), invertText=ref(row % "Invert" + "Value"))])
+    return panel(OPTIONS, 2000, [
+        title("Title", (240, 470, 800, 60), "Options"),
+        *rows,
+        settings,
+        button("Back", (40, 40, 200, 70), "Back", call(OPTIONS, "SpringJoint.SetAnchorX", 2000.0),
+               call("MainMenu", "SpringJoint.SetAnchorX", 0.0), anchor="bottom_left"),
+    ], background=(240, 120, 800, 410))
 
 
 def exit_panel():
     return panel("Exit Game", 0, [
-        label("Question", (0, 420, W, 60), "Leave the game?", 40),
+        title("Question", (240, 420, 800, 60), "Leave the game?"),
         button("Yes", (390, 280, 220, 80), "Yes", call(ROOT, GUI + ".PressedYesExitGame")),
         button("No", (670, 280, 220, 80), "No", call(ROOT, GUI + ".PressedNoExitGame")),
     ], active=False, background=(240, 200, 800, 320))
@@ -246,11 +313,11 @@ def ui_root():
         group("Unused", [group("Failed", [], active=False), group("Paused", [], active=False),
                          group("Buttons", [], active=False), group("Health", [], active=False),
                          group("Pause Button", [], active=False)], active=False),
-        button("Start", (0, 0, W, H), "Tap to start", call(ROOT, GUI + ".objfuntion"), color=(0, 0, 0, 0.35),
-               anchor="fill"),
+        plain_button("Start", (0, 0, W, H), "Tap to start", call(ROOT, GUI + ".objfuntion"), color=(0, 0, 0, 0.35),
+                     anchor="fill"),
         button("Guide", (430, 150, 420, 420),
                "Tilt to steer.\nLeft: forward and back.\nRight: gun, rockets\nand guided missile.\n\nTap to begin.",
-               call(ROOT, GUI + ".TapToPlay"), active=False, color=(0.05, 0.1, 0.12, 0.9)),
+               call(ROOT, GUI + ".TapToPlay"), active=False, color=(0.03, 0.06, 0.11, 0.92)),
     ])
 
 
@@ -260,8 +327,9 @@ def ads_objects():
         obj("Ads", comps=[comp("TW_AdsManager")]),
         obj("Native Ad", comps=[comp("OrvikNativeBannerEnableDisable")], children=[
             obj("Click", comps=[comp("NativeAdClickHandler")])]),
+        # The line keeps the ad service's state for automation; the player never sees it.
         obj("Reward", comps=[comp("ShowReward", Result=ref("Reward/Result"))], children=[
-            label("Result", (0, 150, W, 40), "", 24, anchor="bottom")]),
+            label("Result", (0, 150, W, 40), "", 24, anchor="bottom", active=False)]),
     ]
 
 
@@ -274,7 +342,11 @@ def main_menu():
         obj("Scenery", children=[obj("Sea", tag="water", pos=(0, 0, 400), scale=(400, 1, 400),
                                      comps=[comp("MeshRenderer", mesh="Plane",
                                                  material={"color": [0.1, 0.3, 0.45, 1]})])]),
-        label("Title Logo", (340, 540, 600, 100), "ROTORFALL", 72, anchor="top"),
+        # The title: the emblem beside the name in the accent colour.
+        obj("Title Logo", comps=[widget("UIText", (490, 540, 440, 100), "top", text="ROTORFALL", fontSize=72,
+                                         alignment="MiddleLeft", color=list(ACCENT))], children=[
+            image("Emblem", (374, 540, 100, 100), (1, 1, 1, 1), "logo", anchor="top"),
+            image("Underline", (490, 548, 412, 4), ACCENT, anchor="top", rounding=2)]),
         # A gunship hovering over the sea behind the menu; the front end's resume step also
         # switches its aiming focus and sound, as in a map.
         obj("Player", tag="Player", pos=(0, 62, 20), rot=(0, 200, 0), comps=[
@@ -288,6 +360,7 @@ def main_menu():
                                                       pixelInset=[0, 0, 0, 0], color=[0.5, 0.5, 0.5, 0])])]),
         main_menu_panel(),
         exit_panel(),
+        options_panel(),
         select_level_panel(),
         *[map_briefing(k) for k in range(1, 6)],
         group_briefing(),

@@ -5,13 +5,18 @@ the screen point (fractions of its size, origin bottom-left) their corners keep 
 distance to, so a widget stays by its edge or centre on every screen shape.
 """
 
-import math
-
 from common import bind, comp, obj, tex
 
-PANEL_COLOR = (0.05, 0.08, 0.1, 0.75)
-BUTTON_COLOR = (0.16, 0.32, 0.22, 1)
+# The theme: dark navy panels and buttons with rounded corners, edged in the amber accent.
+PANEL_COLOR = (0.03, 0.06, 0.11, 0.82)
+SHADE_COLOR = (0.02, 0.04, 0.08, 0.55)
+BUTTON_COLOR = (0.09, 0.15, 0.24, 0.96)
+ACCENT = (1.0, 0.63, 0.16, 1)
+PANEL_EDGE = (1.0, 0.63, 0.16, 0.45)
 TEXT_COLOR = (1, 1, 1, 1)
+NO_EDGE = (0, 0, 0, 0)
+PANEL_ROUNDING = 18
+BUTTON_ROUNDING = 12
 
 # Anchor name -> (anchorMin, anchorMax).
 ANCHORS = {
@@ -33,28 +38,34 @@ def canvas():
     return comp("UICanvas", referenceWidth=1280, referenceHeight=720)
 
 
-def widget(kind, rect, anchor, **fields):
-    """A UI widget component pinned to an anchor (the engine's default is the centre)."""
+def widget(kind, rect, anchor, rounding=0, edge=NO_EDGE, **fields):
+    """A UI widget component pinned to an anchor (the engine's default is the centre), with
+    rounded corners and an edge line when given."""
     low, high = ANCHORS[anchor]
     pinned = {} if anchor == "center" else dict(anchorMin=list(low), anchorMax=list(high))
-    return comp(kind, rect=list(rect), **pinned, **fields)
+    style = {}
+    if rounding:
+        style["cornerRadius"] = rounding
+    if edge[3]:
+        style["outline"] = list(edge)
+    return comp(kind, rect=list(rect), **pinned, **style, **fields)
 
 
 def caption_size(rect, text, largest=30):
-    """The largest caption size up to largest that fits a button: 40 % of its height, and its
-    longest line within 90 % of its width (glyphs about 0.6 of the size wide)."""
-    longest = max((len(line) for line in text.split("\n")), default=0)
-    size = min(largest, int(rect[3] * 0.4))
-    if longest:
-        size = min(size, math.floor(rect[2] * 0.9 / (0.6 * longest)))
-    return max(size, 8)
+    """The caption size asked of a button: 40 % of its height, up to largest; the engine draws
+    a caption too long for its button smaller."""
+    return max(min(largest, int(rect[3] * 0.4)), 8)
 
 
 def panel(name, x, children, active=None, background=None, background_anchor="center"):
-    """A menu panel riding on a spring joint; anchor x = 0 is on screen, +-2000 parked."""
+    """A menu panel riding on a spring joint; anchor x = 0 is on screen, +-2000 parked. A
+    background over the whole screen is a plain shade, a smaller one a rounded, edged panel."""
     kids = list(children)
     if background:
-        kids.insert(0, image("Background", background, PANEL_COLOR, anchor=background_anchor))
+        if background_anchor == "fill":
+            kids.insert(0, image("Background", background, SHADE_COLOR, anchor="fill"))
+        else:
+            kids.insert(0, card_image("Background", background, PANEL_COLOR, anchor=background_anchor))
     return obj(name, pos=(x, 0, 0), active=active, comps=[
         comp("Rigidbody", mass=1, drag=0, useGravity=False),
         comp("SpringJoint", anchor=[x, 0, 0], spring=160, damper=25),
@@ -66,23 +77,44 @@ def group(name, children, active=None):
     return obj(name, active=active, children=list(children))
 
 
-def button(name, rect, text, *bindings, active=None, color=BUTTON_COLOR, extra=(), anchor="center"):
-    """A UI button that runs its bindings in order when pressed; its caption fits inside it."""
+def button(name, rect, text, *bindings, active=None, color=BUTTON_COLOR, extra=(), anchor="center",
+           picture=None, rounding=BUTTON_ROUNDING, edge=ACCENT, children=()):
+    """A themed UI button that runs its bindings in order when pressed; its caption fits inside
+    it. A picture replaces the box."""
+    fields = dict(text=text, fontSize=caption_size(rect, text), color=list(color), onClick=list(bindings))
+    if picture:
+        fields["image"] = tex(picture)
     return obj(name, active=active, comps=[
-        widget("UIButton", rect, anchor, text=text, fontSize=caption_size(rect, text), color=list(color),
-               onClick=list(bindings)), *extra])
+        widget("UIButton", rect, anchor, rounding=rounding, edge=edge, **fields), *extra], children=children)
 
 
-def label(name, rect, text, size=28, active=None, align="MiddleCenter", anchor="center"):
+def plain_button(name, rect, text, *bindings, color, active=None, anchor="center"):
+    """A button without the theme's corners and edge (a full-screen tap catcher)."""
+    return button(name, rect, text, *bindings, active=active, color=color, anchor=anchor, rounding=0,
+                  edge=NO_EDGE)
+
+
+def label(name, rect, text, size=28, active=None, align="MiddleCenter", anchor="center", color=TEXT_COLOR):
     return obj(name, active=active, comps=[
-        widget("UIText", rect, anchor, text=text, fontSize=size, alignment=align, color=list(TEXT_COLOR))])
+        widget("UIText", rect, anchor, text=text, fontSize=size, alignment=align, color=list(color))])
 
 
-def image(name, rect, color, texture=None, active=None, anchor="center"):
+def title(name, rect, text, size=40, anchor="center"):
+    """A screen or dialog title in the accent colour."""
+    return label(name, rect, text, size, anchor=anchor, color=ACCENT)
+
+
+def image(name, rect, color, texture=None, active=None, anchor="center", rounding=0, edge=NO_EDGE):
     fields = dict(color=list(color))
     if texture:
         fields["sprite"] = tex(texture)
-    return obj(name, active=active, comps=[widget("UIImage", rect, anchor, **fields)])
+    return obj(name, active=active, comps=[widget("UIImage", rect, anchor, rounding=rounding, edge=edge, **fields)])
+
+
+def card_image(name, rect, color, texture=None, active=None, anchor="center"):
+    """A rounded, edged panel or picture of the theme."""
+    return image(name, rect, color, texture, active=active, anchor=anchor, rounding=PANEL_ROUNDING,
+                 edge=PANEL_EDGE)
 
 
 def screen_text(name, offset, text, size=40, color=TEXT_COLOR, active=None):

@@ -23,8 +23,8 @@ void collectTextures(const nlohmann::json& node, std::set<std::string>& names) {
     }
 }
 
-// Every picture a scene or template of the game names is made at start: none is left to the
-// one-colour placeholder.
+// Every picture a scene or template of the game names is made at start or is a picture file
+// of the game's data (read in windowed runs): none is left to the one-colour placeholder.
 TEST(TextureSynthesizerTest, ProvidesEveryPictureTheGameDataNames) {
     std::set<std::string> names;
     for (const char* folder : {"/scenes", "/templates"}) {
@@ -36,8 +36,11 @@ TEST(TextureSynthesizerTest, ProvidesEveryPictureTheGameDataNames) {
     }
     ASSERT_FALSE(names.empty());
     engine::TextureSynthesizer::provideAll();
-    for (const std::string& name : names)
-        EXPECT_TRUE(engine::Assets::hasTexture(name)) << name;
+    for (const std::string& name : names) {
+        const bool file =
+            std::filesystem::exists(std::string(RF_DATA_DIR) + "/textures/" + name + ".png");
+        EXPECT_TRUE(engine::Assets::hasTexture(name) || file) << name;
+    }
 }
 
 TEST(TextureSynthesizerTest, RoundPicturesAreClearOutsideTheirCircle) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "engine/store/Settings.h"
+#include "engine/store/SettingsStore.h"
 #include "game/player/PlayerControl.h"
 #include "game/state/GlobalGameState.h"
 #include "game/weapons/WeaponLauncher.h"
@@ -59,6 +63,47 @@ TEST_F(GunshipFlightTest, ForwardTiltEasesThePitchTowards10Degrees) {
     EXPECT_NEAR(attitude().x, 10, 0.05);
     EXPECT_NEAR(attitude().y, 0, 1e-3);
 }
+
+/// The player's tilt options: sensitivity scales both tilts, inversion turns the pitch round.
+struct TiltOptionCase {
+    const char* name;
+    int sensitivity, invert;
+    float yawPerStep, pitch;  // with a sideways tilt of 0.5; where a forward tilt of 0.2 settles
+};
+
+class GunshipTiltOptions : public GunshipFlightTest,
+                           public ::testing::WithParamInterface<TiltOptionCase> {
+  protected:
+    GunshipTiltOptions() : store(engine::SettingsStore::openInMemory()) {
+        engine::Settings::use(store.get());
+    }
+    ~GunshipTiltOptions() override { engine::Settings::use(nullptr); }
+    std::unique_ptr<engine::SettingsStore> store;
+};
+
+TEST_P(GunshipTiltOptions, ScaleAndInvertTheTilt) {
+    const TiltOptionCase& c = GetParam();
+    engine::Settings::SetInt("TiltSensitivity", c.sensitivity);
+    engine::Settings::SetInt("TiltInvert", c.invert);
+    steps(1);  // start: the options are read
+    input.setTilt({0.5f, 0, -1});
+    steps(2);
+    const float yaw0 = attitude().y;
+    steps(1);
+    EXPECT_NEAR(engine::math::deltaAngle(yaw0, attitude().y), c.yawPerStep, 1e-3);
+    input.setTilt({0, 0.2f, -1});
+    steps(1200);
+    EXPECT_NEAR(attitude().x, c.pitch, 0.05);
+}
+
+const TiltOptionCase kTiltOptionCases[] = {
+    {"AsShipped", 100, 0, 5, 10},
+    {"DoubleSensitivity", 200, 0, 10, 20},
+    {"HalfSensitivityInverted", 50, 1, 2.5f, -5},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, GunshipTiltOptions, ::testing::ValuesIn(kTiltOptionCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GunshipFlightTest, HeightIsPutBackIntoTheBandInTheNextStep) {
     const struct {

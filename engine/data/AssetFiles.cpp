@@ -51,27 +51,32 @@ bool silentClip(const std::string& path, const std::string& name, ClipData& out,
     return true;
 }
 
-void noteModelValues(const Value& value, const std::string& where,
-                     std::map<std::string, std::string>& models) {
+// Notes the models and sound clips a value names, each with the file that first names it.
+void noteAssetValues(const Value& value, const std::string& where,
+                     std::map<std::string, std::string>& models,
+                     std::map<std::string, std::string>& clips) {
     if (value.kind() == Value::Kind::Model) {
         models.emplace(value.asString(), where);
+    } else if (value.kind() == Value::Kind::Clip) {
+        clips.emplace(value.asString(), where);
     } else if (value.kind() == Value::Kind::Array) {
         for (const Value& element : value.asArray())
-            noteModelValues(element, where, models);
+            noteAssetValues(element, where, models, clips);
     } else if (value.kind() == Value::Kind::Object) {
         for (const auto& [key, member] : value.asObject())
-            noteModelValues(member, where, models);
+            noteAssetValues(member, where, models, clips);
     }
 }
 
-void noteModelObjects(const ObjectSpec& object, const std::string& where,
-                      std::map<std::string, std::string>& models) {
+void noteAssetObjects(const ObjectSpec& object, const std::string& where,
+                      std::map<std::string, std::string>& models,
+                      std::map<std::string, std::string>& clips) {
     for (const ComponentSpec& component : object.components) {
         for (const FieldSpec& field : component.fields)
-            noteModelValues(field.value, where, models);
+            noteAssetValues(field.value, where, models, clips);
     }
     for (const ObjectSpec& child : object.children)
-        noteModelObjects(child, where, models);
+        noteAssetObjects(child, where, models, clips);
 }
 
 }  // namespace
@@ -79,7 +84,7 @@ void noteModelObjects(const ObjectSpec& object, const std::string& where,
 AssetFiles::AssetFiles(std::string root) : root_(std::move(root)) {}
 
 void AssetFiles::noteReferences(const ObjectSpec& document, const std::string& where) {
-    noteModelObjects(document, where, models_);
+    noteAssetObjects(document, where, models_, clips_);
 }
 
 std::vector<AssetFiles::Found> AssetFiles::files(const std::string& folder,
@@ -127,12 +132,20 @@ std::vector<std::string> AssetFiles::check() const {
     }
     for (const Found& f : files("textures", kTextureExtensions, &errors))
         keep(ImageFile::check(f.path));
-    for (const Found& f : files("sounds", kSoundExtensions, &errors))
+    std::set<std::string> clipNames;
+    for (const Found& f : files("sounds", kSoundExtensions, &errors)) {
+        clipNames.insert(f.name);
         keep(SoundFile::check(f.path));
+    }
     for (const auto& [name, where] : models_) {
         if (!modelNames.count(name))
             errors.push_back(where + ": the model \"" + name + "\" has no file " + root_ +
                              "/models/" + name + ".glb");
+    }
+    for (const auto& [name, where] : clips_) {
+        if (!clipNames.count(name))
+            errors.push_back(where + ": the sound clip \"" + name + "\" has no file " + root_ +
+                             "/sounds/" + name + ".wav or .ogg");
     }
     return errors;
 }

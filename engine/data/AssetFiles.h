@@ -16,10 +16,11 @@ class AssetFiles {
     /// The asset files below root (nothing is read yet).
     explicit AssetFiles(std::string root);
 
-    /// Notes the models a checked scene or template refers to; where names its file.
+    /// Notes the models and sound clips a checked scene or template refers to; where names its
+    /// file.
     void noteReferences(const ObjectSpec& document, const std::string& where);
     /// Checks every asset file by its headers (a model's geometry is read, no pixels or samples
-    /// are decoded) and that every noted model has its file; every error found.
+    /// are decoded) and that every noted model and sound clip has its file; every error found.
     std::vector<std::string> check() const;
     /// Makes the model files known to ModelLibrary and provides every sound file to Assets as
     /// a silent clip of the file's length, read from its header, whose samples a sound device
@@ -37,6 +38,7 @@ class AssetFiles {
 
     std::string root_;
     std::map<std::string, std::string> models_;  // name -> file that first refers to it
+    std::map<std::string, std::string> clips_;   // the same for sound clips
 };
 
 }  // namespace engine

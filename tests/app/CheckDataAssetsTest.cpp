@@ -45,5 +45,24 @@ TEST_F(CheckDataAssets, ReportsAMissingModelAndABadPictureByFile) {
     EXPECT_NE(r.err.find("2 data error(s)"), std::string::npos) << r.err;
 }
 
+TEST_F(CheckDataAssets, ReportsASoundClipWithoutItsFileByTheSceneAndTheFile) {
+    write("scenes/list.json", R"({"scenes": [{"name": "Hangar", "file": "hangar.json"}]})");
+    write("scenes/hangar.json", R"({"objects": [
+        {"name": "Heli", "components": [{"type": "AudioSource", "clip": {"clip": "tone"}}]},
+        {"name": "Ghost", "components": [{"type": "AudioSource", "clip": {"clip": "ghost"}}]}]})");
+    std::filesystem::create_directories(root / "sounds");
+    std::filesystem::copy_file(std::string(RF_FIXTURE_DIR) + "/assets/sounds/tone.ogg",
+                               root / "sounds/tone.ogg");
+    const Result r = run("--check-data --data-root '" + root.string() + "'");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find((root / "scenes/hangar.json").string() +
+                         ": the sound clip \"ghost\" has no file " +
+                         (root / "sounds/ghost.wav").string() + " or .ogg"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.find("\"tone\""), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("1 data error(s)"), std::string::npos) << r.err;
+}
+
 }  // namespace
 }  // namespace apptest

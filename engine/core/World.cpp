@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
@@ -10,8 +11,11 @@ namespace {
 
 constexpr double kTimeEpsilon = 1e-7;
 
-void eraseValue(std::vector<GameObject*>& list, GameObject* object) {
-    list.erase(std::remove(list.begin(), list.end(), object), list.end());
+// An object stands once in its tag's list; the newest stand last, and a spawned copy takes
+// its tag right after it was created, so the search starts from the back.
+void eraseFromTagList(std::vector<GameObject*>& list, GameObject* object) {
+    if (auto it = std::find(list.rbegin(), list.rend(), object); it != list.rend())
+        list.erase(std::next(it).base());
 }
 
 }  // namespace
@@ -106,7 +110,7 @@ void World::componentDeactivated(Component& c) {
 }
 
 void World::tagChanged(GameObject& object, const std::string& oldTag) {
-    eraseValue(tagIndex_[oldTag], &object);
+    eraseFromTagList(tagIndex_[oldTag], &object);
     auto& list = tagIndex_[object.tag_];
     auto at = std::lower_bound(list.begin(), list.end(), &object,
                                [](const GameObject* a, const GameObject* b) {

@@ -65,8 +65,10 @@ void PhysicsWorldImpl::syncBody(BodyRecord& b, float step) {
 
 void PhysicsWorldImpl::syncBeforeStep(float step) {
     for (auto& b : bodies) {
-        if (settingsOf(*b->body) != b->settings)
+        if (settingsOf(*b->body) != b->settings) {
             b->dirty = true;
+            someBodyDirty = true;
+        }
         syncBody(*b, step);
     }
     // Colliders whose shape changed are rebuilt; own objects follow their transforms.

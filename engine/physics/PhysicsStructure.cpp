@@ -101,6 +101,7 @@ BodyRecord* PhysicsWorldImpl::addBody(Rigidbody& body) {
         btRigidBody::btRigidBodyConstructionInfo(1, nullptr, b->compound.get()));
     b->rb->setUserPointer(b);
     b->rb->setUserIndex(kBodyTag);
+    someBodyDirty = true;
     b->rb->setSleepingThresholds(kSleepThreshold, kSleepThreshold);
     b->lastPosition = body.transform().position();
     b->lastRotation = body.transform().rotation();
@@ -193,6 +194,7 @@ void PhysicsWorldImpl::place(ColliderRecord& r) {
     if (r.owner && !c.isTrigger && !isConcave(r.kind)) {
         r.owner->parts.push_back(&r);
         r.owner->dirty = true;
+        someBodyDirty = true;
         r.childIndex = static_cast<int>(r.owner->parts.size()) - 1;
         applyIgnores(r, true);
         return;
@@ -235,6 +237,7 @@ void PhysicsWorldImpl::unplace(ColliderRecord& r) {
         // rebuilt (at the next flush, before the simulation or a query sees the body again).
         owner->retired.push_back(std::move(r.shape));
         owner->dirty = true;
+        someBodyDirty = true;
         for (ColliderRecord* other : owner->parts)
             applyIgnores(*other, true);
     }
@@ -262,6 +265,9 @@ void PhysicsWorldImpl::flush() {
     waiting.swap(unplaced);
     for (ColliderRecord* r : waiting)
         place(*r);
+    if (!someBodyDirty)
+        return;
+    someBodyDirty = false;
     for (auto& b : bodies) {
         if (b->dirty)
             rebuildBody(*b);

@@ -157,6 +157,7 @@ struct PhysicsWorldImpl {
     std::vector<ContactPair> swept;  // contacts of the bodies the sweep stopped in this step
     std::uint64_t nextId = 1;
     Vec3 appliedGravity{0, -9.81f, 0};
+    bool someBodyDirty = false;  // a body waits for a rebuild (every query flushes first)
 
     // Structure (PhysicsStructure.cpp).
     BodyRecord* addBody(Rigidbody& body);

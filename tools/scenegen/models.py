@@ -60,9 +60,21 @@ def model_child(name, children=(), object_name="Model", **placement):
     return obj(object_name, comps=[model_on_unit(name)], children=list(children), **placement)
 
 
+# Across a main rotor's blades, tip to tip.
+ROTOR_SPAN = 11.2
+
+
+def rotor_blur():
+    """The blur of the turning blades: a faint disc as wide as the rotor, casting no shadow."""
+    blur = shape("Cylinder", (0.2, 0.2, 0.2, 0.16), scale=(ROTOR_SPAN, 0.01, ROTOR_SPAN), name="Blur")
+    blur["components"][0]["castShadows"] = False
+    return blur
+
+
 def rotors(main, tail):
     """Objects that stand in for a helicopter's rotor nodes and spin them."""
-    return [obj("MainRotor", pos=engine_frame(main), comps=[comp("Spin", axis=[0, 1, 0], degreesPerSecond=1080)]),
+    return [obj("MainRotor", pos=engine_frame(main), comps=[comp("Spin", axis=[0, 1, 0], degreesPerSecond=1080)],
+                children=[rotor_blur()]),
             obj("TailRotor", pos=engine_frame(tail), comps=[comp("Spin", axis=[1, 0, 0], degreesPerSecond=2160)])]
 
 

@@ -1,11 +1,14 @@
 // Windowed frames under Xvfb with Mesa's software GL; run it as
 //   xvfb-run -a -s "-screen 0 1920x1080x24" bench_render
-// The biggest map's mission with the autopilot flying at 1/60 s a frame: main-thread CPU per
-// frame for the simulation and for drawing (the 3D view and the overlay), the draw calls of the
-// 3D view and of the overlay, and each whole frame's wall time (which includes waiting for the
-// software GPU's own threads); and start-up time from launch to the first main-menu frame.
+// The biggest map's mission with the autopilot flying at 1/60 s a frame, at each render quality
+// (0 low, 1 medium, 2 high): main-thread CPU per frame for the simulation and for drawing (the
+// 3D view and the overlay), the draw calls of the 3D view (sky, shadow pass and scene) and of
+// the overlay, each whole frame's wall time (which includes waiting for the software GPU's own
+// threads) and the process's peak memory so far; and start-up time from launch to the first
+// main-menu frame.
 #include <benchmark/benchmark.h>
 #include <imgui.h>
+#include <sys/resource.h>
 #include <time.h>
 
 #include <chrono>
@@ -15,6 +18,7 @@
 #include "app/WindowedSession.h"
 #include "bench/MissionRun.h"
 #include "engine/platform/sdl/WindowedHost.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/gl/GlSceneRenderer.h"
 
 namespace {
@@ -40,6 +44,13 @@ double wallSeconds() {
         .count();
 }
 
+// The most memory this process has held at once, in megabytes.
+double peakMemoryMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
 bool displayReady(benchmark::State& state) {
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) {
@@ -60,6 +71,8 @@ void BM_FrameOnTheBiggestMap(benchmark::State& state) {
         state.SkipWithError(("cannot start a windowed run: " + error).c_str());
         return;
     }
+    // After the start, which applies the stored quality.
+    engine::setRenderQuality(engine::RenderQuality(state.range(0)));
     app::WindowedSession& session = *runner->windowed();
     double simulation = 0, drawing = 0, drawCalls = 0, overlayCalls = 0, meshes = 0;
     for (auto _ : state) {
@@ -89,8 +102,17 @@ void BM_FrameOnTheBiggestMap(benchmark::State& state) {
     state.counters["drawCalls"] = perFrame(drawCalls, 1);
     state.counters["overlayDrawCalls"] = perFrame(overlayCalls, 1);
     state.counters["meshes"] = perFrame(meshes, 1);
+    state.counters["peak_memory_mb"] = peakMemoryMegabytes();
+    engine::setRenderQuality(engine::RenderQuality::Medium);
 }
-BENCHMARK(BM_FrameOnTheBiggestMap)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(600);
+BENCHMARK(BM_FrameOnTheBiggestMap)
+    ->ArgName("quality")
+    ->Arg(int(engine::RenderQuality::Low))
+    ->Arg(int(engine::RenderQuality::Medium))
+    ->Arg(int(engine::RenderQuality::High))
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(600);
 
 void BM_StartUpToTheMainMenu(benchmark::State& state) {
     if (!displayReady(state))

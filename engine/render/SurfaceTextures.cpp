@@ -72,7 +72,7 @@ Color surfaceTexel(SurfaceKind kind, float u, float v) {
             const float strata = 0.5f + 0.5f * std::sin((v * 6 + body * 1.5f) * 2 * math::kPi);
             const float crack = std::clamp(
                 (std::fabs(fractalNoise(u, v, 16, 2, 32) - 0.5f) - 0.03f) * 12, 0.0f, 1.0f);
-            const Color c = mixColor({0.36f, 0.32f, 0.29f, 1}, {0.62f, 0.57f, 0.5f, 1},
+            const Color c = mixColor({0.42f, 0.35f, 0.29f, 1}, {0.68f, 0.58f, 0.47f, 1},
                                      0.6f * body + 0.4f * strata);
             return mixColor({0.2f, 0.18f, 0.16f, 1}, c, crack);
         }

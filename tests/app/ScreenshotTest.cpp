@@ -8,6 +8,35 @@
 namespace apptest {
 namespace {
 
+// True when every channel of c lies between those of a and b, give or take tolerance.
+bool between(const std::array<int, 3>& c, const std::array<int, 3>& a, const std::array<int, 3>& b,
+             int tolerance) {
+    for (int i = 0; i < 3; ++i)
+        if (c[i] < std::min(a[i], b[i]) - tolerance || c[i] > std::max(a[i], b[i]) + tolerance)
+            return false;
+    return true;
+}
+
+// True when c's tint (each channel over the brightest) lies between a's and b's, give or take
+// tolerance, and nearer a's: a colour between the sky overhead and the haze, at any brightness.
+bool tintBetween(const std::array<int, 3>& c, const std::array<int, 3>& a,
+                 const std::array<int, 3>& b, float tolerance) {
+    const auto tint = [](const std::array<int, 3>& p) {
+        const float m = float(std::max({p[0], p[1], p[2], 1}));
+        return std::array<float, 3>{p[0] / m, p[1] / m, p[2] / m};
+    };
+    const auto tc = tint(c), ta = tint(a), tb = tint(b);
+    float toA = 0, toB = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (tc[i] < std::min(ta[i], tb[i]) - tolerance ||
+            tc[i] > std::max(ta[i], tb[i]) + tolerance)
+            return false;
+        toA += std::abs(tc[i] - ta[i]);
+        toB += std::abs(tc[i] - tb[i]);
+    }
+    return toA <= toB;
+}
+
 // The fixture scene "Look" at 640x360: sky above the horizon, the sea below it, a sand island
 // on the left, a red ship on the right, yellow "AMMO 1498" text in the top-left corner.
 class Screenshot : public ::testing::Test {
@@ -34,10 +63,13 @@ TEST_F(Screenshot, ShowsSkySeaTerrainMeshesAndOverlayText) {
     ASSERT_EQ(shot.width, 640);
     ASSERT_EQ(shot.height, 360);
 
-    // The scene's sky colour (0.25, 0.55, 0.95) fills the top, away from the text.
-    const std::array<int, 3> sky{64, 140, 242};
+    // The scene's sky colour (0.25, 0.55, 0.95) fills the top, away from the text; towards the
+    // horizon it pales into the fog's haze (0.6, 0.7, 0.8).
+    const std::array<int, 3> sky{64, 140, 242}, haze{153, 178, 204};
     EXPECT_TRUE(near(shot.at(320, 10), sky, 3));
-    EXPECT_TRUE(near(shot.at(600, 80), sky, 3));
+    const auto low = shot.at(600, 100);
+    EXPECT_TRUE(between(low, sky, haze, 3));
+    EXPECT_GT(low[0], sky[0] + 20);
 
     // The sea: blue-green, darker than the sky, with waves (not one flat colour).
     const auto sea = shot.at(320, 330);
@@ -82,19 +114,29 @@ TEST_F(Screenshot, TheMainMenuAndTheMapsShowSkyGroundAndCounters) {
         ASSERT_EQ(shot.width, 1280);
         const nlohmann::json state = nlohmann::json::parse(std::ifstream(dump));
 
-        std::array<int, 3> sky{};
+        // The sky fades from its colour overhead to the haze at the horizon: the fog's colour,
+        // or without fog the sky colour paled by 40 % towards white.
+        std::array<int, 3> sky{}, horizon{};
         for (const auto& object : state["objects"]) {
             if (object["components"].contains("RenderSettings")) {
-                const auto& color = object["components"]["RenderSettings"]["skyColor"];
-                for (int i = 0; i < 3; ++i)
-                    sky[i] = int(std::lround(color[i].get<double>() * 255));
+                const auto& look = object["components"]["RenderSettings"];
+                for (int i = 0; i < 3; ++i) {
+                    const double overhead = look["skyColor"][i].get<double>();
+                    sky[i] = int(std::lround(overhead * 255));
+                    horizon[i] = int(
+                        std::lround((look["fog"].get<bool>() ? look["fogColor"][i].get<double>()
+                                                             : overhead + (1 - overhead) * 0.4) *
+                                    255));
+                }
             }
         }
-        // The scene's sky at the top (its menus may lay a dark veil over the view).
+        // The top, some way above the horizon, is the sky's tint or on its way there from the
+        // haze (its menus may lay a dark veil over the view).
         const auto top = shot.at(640, 2);
-        EXPECT_TRUE(sameTint(top, sky, 0.06f))
+        EXPECT_TRUE(tintBetween(top, sky, horizon, 0.06f))
             << top[0] << " " << top[1] << " " << top[2] << " against the sky " << sky[0] << " "
-            << sky[1] << " " << sky[2];
+            << sky[1] << " " << sky[2] << " over the haze " << horizon[0] << " " << horizon[1]
+            << " " << horizon[2];
         EXPECT_GT(shot.count(0, 0, 1280, 720, [&](const auto& p) { return !near(p, top, 20); }),
                   100000);
         // Beside the banner, which sits at the bottom centre from the first request on.

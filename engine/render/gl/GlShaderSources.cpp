@@ -6,36 +6,36 @@ namespace {
 // Shared by the fragment shaders: the sun, ambient light, the sky's colours and the fog. The
 // fog fades into the sky's haze (brighter towards the sun), so distant ground meets the sky at
 // the horizon in one colour. Colours are sRGB values.
-#define RF_LIGHT_UNIFORMS                                                              \
-    "uniform vec3 uLightDir;\n" /* direction the light travels */                      \
-    "uniform vec3 uLightColor;\n"                                                      \
-    "uniform vec3 uAmbient;\n"                                                         \
-    "uniform vec3 uFogColor;\n"                                                        \
-    "uniform float uFogDensity;\n"                                                     \
-    "uniform vec3 uCameraPos;\n"                                                       \
-    "uniform vec3 uSkyColor;\n"                                                        \
-    "uniform vec3 uHorizonColor;\n"                                                    \
-    "vec3 sunTint() { return clamp(uLightColor, 0.0, 1.0); }\n"                        \
-    "vec3 haze(vec3 dir) {\n"                                                          \
-    "    float s = max(dot(dir, -uLightDir), 0.0);\n"                                  \
-    "    return mix(uHorizonColor, sunTint(), pow(s, 8.0) * 0.35);\n"                  \
-    "}\n"                                                                              \
-    "float fogFactor(vec3 worldPos) {\n"                                               \
-    "    return clamp(exp(-uFogDensity * length(worldPos - uCameraPos)), 0.0, 1.0);\n" \
-    "}\n"                                                                              \
-    "vec3 applyFog(vec3 color, vec3 worldPos) {\n"                                     \
-    "    vec3 dir = normalize(worldPos - uCameraPos);\n"                               \
-    "    return mix(haze(dir), color, fogFactor(worldPos));\n"                         \
-    "}\n"                                                                              \
-    "vec3 skyColor(vec3 dir) {\n"                                                      \
-    "    float up = dir.y;\n"                                                          \
-    "    vec3 c = mix(haze(dir), uSkyColor, pow(clamp(up, 0.0, 1.0), 0.5));\n"         \
-    "    float s = max(dot(dir, -uLightDir), 0.0);\n"                                  \
-    "    c += sunTint() * pow(s, 200.0) * 0.6;\n"                                      \
-    "    c = mix(c, vec3(1.0, 0.98, 0.92), smoothstep(0.9993, 0.9996, s));\n"          \
-    "    return c;\n"                                                                  \
-    "}\n"                                                                              \
-    "vec3 toLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }\n"            \
+#define RF_LIGHT_UNIFORMS                                                                   \
+    "uniform vec3 uLightDir;\n" /* direction the light travels */                           \
+    "uniform vec3 uLightColor;\n"                                                           \
+    "uniform vec3 uAmbient;\n"                                                              \
+    "uniform vec3 uFogColor;\n"                                                             \
+    "uniform float uFogDensity;\n"                                                          \
+    "uniform vec3 uCameraPos;\n"                                                            \
+    "uniform vec3 uSkyColor;\n"                                                             \
+    "uniform vec3 uHorizonColor;\n"                                                         \
+    "vec3 sunTint() { return clamp(uLightColor, 0.0, 1.0); }\n"                             \
+    "vec3 haze(vec3 dir) {\n"                                                               \
+    "    float s = max(dot(dir, -uLightDir), 0.0);\n"                                       \
+    "    return mix(uHorizonColor, sunTint(), pow(s, 8.0) * 0.35);\n"                       \
+    "}\n"                                                                                   \
+    "float fogFactor(vec3 worldPos) {\n"                                                    \
+    "    return clamp(exp(-uFogDensity * length(worldPos - uCameraPos)), 0.0, 1.0);\n"      \
+    "}\n"                                                                                   \
+    "vec3 applyFog(vec3 color, vec3 worldPos) {\n"                                          \
+    "    vec3 dir = normalize(worldPos - uCameraPos);\n"                                    \
+    "    return mix(haze(dir), color, fogFactor(worldPos));\n"                              \
+    "}\n"                                                                                   \
+    "vec3 skyColor(vec3 dir) {\n"                                                           \
+    "    float up = dir.y;\n"                                                               \
+    "    vec3 c = mix(haze(dir), uSkyColor, 1.0 - pow(1.0 - clamp(up, 0.0, 1.0), 10.0));\n" \
+    "    float s = max(dot(dir, -uLightDir), 0.0);\n"                                       \
+    "    c += sunTint() * pow(s, 200.0) * 0.6;\n"                                           \
+    "    c = mix(c, vec3(1.0, 0.98, 0.92), smoothstep(0.9993, 0.9996, s));\n"               \
+    "    return c;\n"                                                                       \
+    "}\n"                                                                                   \
+    "vec3 toLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }\n"                 \
     "vec3 toSrgb(vec3 c) { return pow(max(c, vec3(0.0)), vec3(1.0 / 2.2)); }\n"
 
 }  // namespace
@@ -120,7 +120,9 @@ vec3 terrainColor(vec3 n, vec3 tint) {
     float h = clamp(vLocal.y / max(uTerrainTop, 0.001), 0.0, 1.0);
     float breakup = texture(uRockLayer, broad).r - 0.45;
     float steep = 1.0 - clamp(n.y, 0.0, 1.0);
-    float toRock = clamp(smoothstep(0.03, 0.12, steep) + smoothstep(0.35, 0.65, h + breakup * 0.5), 0.0, 1.0);
+    // Rock on faces steeper than about 35 degrees, and breaking through on the high ground.
+    float toRock = clamp(smoothstep(0.18, 0.35, steep) +
+                         0.8 * smoothstep(0.7, 0.95, h + breakup * 0.4), 0.0, 1.0);
     vec3 c = mix(ground, rock, toRock);
     float toSnow = smoothstep(uSnowLine - 0.05, uSnowLine + 0.05, h + breakup * 0.3) *
                    (1.0 - smoothstep(0.2, 0.45, steep));
@@ -224,12 +226,15 @@ void main() {
         fragColor = vec4(applyFog(mix(body, uSkyColor, fresnel * 0.5), vWorldPos), uColor.a);
         return;
     }
-    // Fine ripples on top of the grid's waves, crossing at two scales.
+    // Fine ripples on top of the grid's waves: four small trains at odd angles and lengths, so
+    // no regular pattern shows.
     vec2 p = vWorldPos.xz;
-    vec3 ripple = vec3(sin(p.x * 0.35 + uTime * 1.7) + 0.5 * sin(p.y * 1.3 + p.x * 0.7 + uTime * 2.9),
-                       0.0,
-                       cos(p.y * 0.41 - uTime * 1.3) + 0.5 * cos(p.x * 1.1 - p.y * 0.6 - uTime * 2.3));
-    n = normalize(n + ripple * 0.06);
+    vec2 slope = vec2(0.0);
+    slope += vec2(0.8, 0.6) * cos(dot(p, vec2(0.8, 0.6)) * 0.61 + uTime * 2.1);
+    slope += vec2(-0.5, 0.87) * cos(dot(p, vec2(-0.5, 0.87)) * 0.93 - uTime * 2.7);
+    slope += vec2(0.97, -0.26) * cos(dot(p, vec2(0.97, -0.26)) * 1.37 + uTime * 3.3);
+    slope += vec2(-0.2, -0.98) * cos(dot(p, vec2(-0.2, -0.98)) * 2.11 + uTime * 4.1);
+    n = normalize(n + vec3(slope.x, 0.0, slope.y) * 0.035);
     float facing = max(dot(n, toEye), 0.0);
     float fresnel = 0.02 + 0.98 * pow(1.0 - facing, 5.0);
     vec3 reflected = reflect(-toEye, n);

@@ -251,6 +251,7 @@ void WeaponLauncher::seekTarget() {
     if (!(timetolockcount + TimeToLock < engine::Time::time()))
         return;
     const Sight sight = sightNow();
+    const engine::GameObject* before = target.get();
     for (const std::string& tag : TargetTag) {
         float best = kSearchStart;
         for (engine::GameObject* o : engine::GameObject::FindGameObjectsWithTag(tag)) {
@@ -263,6 +264,8 @@ void WeaponLauncher::seekTarget() {
             }
         }
     }
+    if (target.get() && target.get() != before)
+        playOnce(audio.get(), SoundLocked);
 }
 
 void WeaponLauncher::keepLock() {
@@ -329,6 +332,7 @@ void WeaponLauncher::Reflect(engine::TypeBuilder<WeaponLauncher>& t) {
         .field("SoundGun", &WeaponLauncher::SoundGun)
         .field("SoundReloading", &WeaponLauncher::SoundReloading)
         .field("SoundReloaded", &WeaponLauncher::SoundReloaded)
+        .field("SoundLocked", &WeaponLauncher::SoundLocked)
         .field("Reloading", &WeaponLauncher::Reloading)
         .method("Shoot", &WeaponLauncher::Shoot)
         .method("Unlock", &WeaponLauncher::Unlock);

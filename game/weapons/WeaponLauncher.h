@@ -72,6 +72,8 @@ class WeaponLauncher : public WeaponBase {
     engine::AudioClip SoundReloading;
     /// Played when a reload ends.
     engine::AudioClip SoundReloaded;
+    /// Played when the seeker takes a new target (the lock tone).
+    engine::AudioClip SoundLocked;
     /// A reload is running.
     bool Reloading = false;
 

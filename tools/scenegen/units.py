@@ -50,7 +50,7 @@ def gunship(pos, pods=False):
                  ShellOutForce=200, ShellLifeTime=2, Spread=0),
         launcher("GuideMissile", "bullet_guidemissile", [(2.4, -0.6, 1.0)], FireRate=1.0, Ammo=2, AmmoMax=2,
                  ReloadTime=2, ShellOutForce=40, ShellLifeTime=6, Seeker=True, DistanceLock=600, TimeToLock=1,
-                 AimDirection=0.8, TargetTag=["Enemy"]),
+                 AimDirection=0.8, TargetTag=["Enemy"], SoundLocked=clip("lock_tone")),
     ])
     return obj(PLAYER, tag="Player", layer="Player", pos=pos, comps=[
         comp("Rigidbody", mass=1, drag=1.2, angularDrag=5, useGravity=False, freezeRotation=True),

@@ -304,6 +304,24 @@ TEST_F(WeaponLauncherTest, LockIsDroppedWhenTheTargetLeavesTheConeAndTimeToLockR
     EXPECT_EQ(seeker->lockedTarget(), boat);
 }
 
+TEST_F(WeaponLauncherTest, TheLockToneSoundsOnceForEachNewLock) {
+    auto* seeker = launcher(*object("Turret"), "Seeker");
+    seeker->Seeker = true;
+    seeker->TimeToLock = 0.5f;
+    seeker->SoundLocked = engine::Assets::clip("lock tone");
+    GameObject* boat = object("Boat", {0, 0, 100}, "Enemy");
+    frames(40);
+    ASSERT_EQ(seeker->lockedTarget(), boat);
+    frames(20);  // the seeker keeps finding the same target: no new lock
+    EXPECT_EQ(playedCount("lock tone"), 1);
+    boat->transform().setPosition({100, 0, 10});  // out of the cone: unlocked
+    frames(1);
+    boat->transform().setPosition({0, 0, 100});
+    frames(40);
+    ASSERT_EQ(seeker->lockedTarget(), boat);
+    EXPECT_EQ(playedCount("lock tone"), 2);
+}
+
 TEST_F(WeaponLauncherTest, LastTagWithACandidateSetsTheLockAndAReloadDropsIt) {
     auto* seeker = launcher(*object("Turret"), "Seeker");
     seeker->Seeker = true;

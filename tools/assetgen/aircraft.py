@@ -35,7 +35,7 @@ def helicopter():
     body_mat = g.material("Paint", MAROON)
     sand = g.material("Sand", SAND)
     dark = g.material("Metal", DARK)
-    glass = g.material("Glass", GLASS, emissive=(0.03, 0.05, 0.07))
+    glass = g.material("Glass", GLASS)
     fuselage = loft([(4.4, -0.2, 0.15, 0.15), (3.6, -0.15, 0.85, 0.8), (2.2, 0, 1.2, 1.1),
                      (-1.4, 0.1, 1.2, 1.05), (-2.6, 0.4, 0.55, 0.5)])
     boom = loft([(-2.6, 0.4, 0.5, 0.45), (-7.6, 0.75, 0.16, 0.2)], sides=6)
@@ -63,7 +63,7 @@ def jet():
     g = Glb()
     grey = g.material("Paint", JET_GREY)
     dark = g.material("Metal", DARK)
-    glass = g.material("Glass", GLASS, emissive=(0.03, 0.05, 0.07))
+    glass = g.material("Glass", GLASS)
     glow = g.material("Nozzle", (0.2, 0.1, 0.05, 1), emissive=GLOW[:3])
     fuselage = loft([(5.0, 0.2, 0.05, 0.05), (3.8, 0.2, 0.45, 0.45), (1.5, 0.25, 0.75, 0.7),
                      (-3.0, 0.2, 0.8, 0.65), (-4.3, 0.2, 0.55, 0.55)], sides=8)
@@ -84,7 +84,7 @@ def drone():
     g = Glb()
     dark = g.material("Body", DARK)
     grey = g.material("Wing", (0.38, 0.40, 0.42, 1))
-    glass = g.material("Sensor", GLASS, emissive=(0.05, 0.08, 0.1))
+    glass = g.material("Sensor", GLASS)
     lamp = g.material("Lamp", (0.3, 0.05, 0.05, 1), emissive=(1.0, 0.15, 0.1))
     body = loft([(1.9, 0, 0.1, 0.1), (1.4, 0, 0.4, 0.4), (-0.8, 0.05, 0.4, 0.35), (-1.8, 0.05, 0.18, 0.18)], sides=8)
     sensor = dome((0, -0.35, 1.2), 0.28, 0.28, sides=8, bands=2)

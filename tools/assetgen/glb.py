@@ -1,13 +1,28 @@
 """A small writer of binary glTF 2.0 files (.glb): meshes of flat-shaded triangles, materials
 (base colour, emission, an embedded PNG picture) and a hierarchy of named nodes.
 
+A plain colour (no picture, no emission) becomes a swatch of the model's palette, one picture
+shared by all of them: every plain-coloured part of a mesh is then one primitive, so one draw
+call, whatever its colours.
+
 Coordinates are glTF's: right-handed, +y up, +z the model's front, +x its left.
 """
 
 import json
 import struct
 
-from shapes import merged
+from pictures import png
+from shapes import Shape, merged
+
+SWATCH = 4  # pixels a side of a palette colour
+SWATCHES_A_ROW = 16
+
+
+class Swatch:
+    """A plain colour of the palette: what material() gives for it."""
+
+    def __init__(self, index):
+        self.index = index
 
 
 class Glb:
@@ -24,6 +39,8 @@ class Glb:
             "bufferViews": [],
             "buffers": [],
         }
+        self.colours = []
+        self.palette = None  # (material index, image index) of the palette once a mesh uses it
 
     def _view(self, data, target=None):
         while len(self.bin) % 4:
@@ -55,7 +72,11 @@ class Glb:
         return len(self.doc["accessors"]) - 1
 
     def material(self, name, color, emissive=None, png=None):
-        """Adds a material; png (bytes) becomes its base-colour picture. Returns its index."""
+        """Adds a material; png (bytes) becomes its base-colour picture. Returns its index, or
+        for a plain colour its palette Swatch."""
+        if emissive is None and png is None:
+            self.colours.append(color)
+            return Swatch(len(self.colours) - 1)
         m = {"name": name, "pbrMetallicRoughness": {"baseColorFactor": list(color),
                                                     "metallicFactor": 0.0,
                                                     "roughnessFactor": 0.8}}
@@ -71,10 +92,46 @@ class Glb:
         self.doc["materials"].append(m)
         return len(self.doc["materials"]) - 1
 
+    def _swatched(self, parts):
+        """The plain-coloured parts as one shape on the palette, and the other parts."""
+        shape, rest = Shape(), []
+        for part, material in parts:
+            if not isinstance(material, Swatch):
+                rest.append((part, material))
+                continue
+            row, column = divmod(material.index, SWATCHES_A_ROW)
+            spot = ((column + 0.5) / SWATCHES_A_ROW, (row + 0.5) / SWATCHES_A_ROW)
+            start = len(shape.positions)
+            shape.add(part)
+            shape.uvs[start:] = [spot] * len(part.positions)
+        if not shape.positions:
+            return rest
+        if self.palette is None:
+            # The picture's bytes are written last (bytes()), when every colour is known.
+            self.doc.setdefault("images", []).append({"mimeType": "image/png"})
+            self.doc.setdefault("samplers", [{"magFilter": 9729, "minFilter": 9987}])
+            self.doc.setdefault("textures", []).append({"sampler": 0, "source": len(self.doc["images"]) - 1})
+            self.doc["materials"].append({"name": "Palette", "pbrMetallicRoughness": {
+                "baseColorFactor": [1, 1, 1, 1], "metallicFactor": 0.0, "roughnessFactor": 0.8,
+                "baseColorTexture": {"index": len(self.doc["textures"]) - 1}}})
+            self.palette = (len(self.doc["materials"]) - 1, len(self.doc["images"]) - 1)
+        return [(shape, self.palette[0])] + rest
+
+    def _palette_png(self):
+        """The palette: a square of swatches, SWATCHES_A_ROW a side. Colours are given as the
+        8-bit sRGB values of a colour picker, as pictures hold them."""
+        side = SWATCH * SWATCHES_A_ROW
+
+        def pixel(x, y):
+            k = (y // SWATCH) * SWATCHES_A_ROW + x // SWATCH
+            c = self.colours[k] if k < len(self.colours) else (0, 0, 0, 1)
+            return tuple(round(255 * max(0.0, min(1.0, v))) for v in c)
+        return png(side, side, pixel)
+
     def mesh(self, name, parts):
-        """Adds a mesh of (Shape, material index) parts. Returns its index."""
+        """Adds a mesh of (Shape, material index or Swatch) parts. Returns its index."""
         primitives = []
-        for shape, material in parts:
+        for shape, material in self._swatched(parts):
             attributes = {"POSITION": self._floats(shape.positions, "VEC3", bounds=True),
                           "NORMAL": self._floats(shape.normals, "VEC3")}
             # Texture coordinates only where a picture is laid on.
@@ -122,6 +179,8 @@ class Glb:
         self.doc.setdefault("animations", []).append({"name": name, "samplers": samplers, "channels": channels})
 
     def bytes(self):
+        if self.palette is not None and "bufferView" not in self.doc["images"][self.palette[1]]:
+            self.doc["images"][self.palette[1]]["bufferView"] = self._view(self._palette_png())
         self.doc["buffers"] = [{"byteLength": len(self.bin)}]
         text = json.dumps(self.doc, separators=(",", ":"), sort_keys=True).encode()
         text += b" " * (-len(text) % 4)

@@ -30,7 +30,7 @@ def _materials(g):
         "grey": g.material("Grey", GREY),
         "light": g.material("Light", LIGHT),
         "dark": g.material("Dark", DARK),
-        "glass": g.material("Glass", GLASS, emissive=(0.04, 0.07, 0.09)),
+        "glass": g.material("Glass", GLASS),
     }
 
 

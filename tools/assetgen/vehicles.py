@@ -29,7 +29,7 @@ def truck():
     olive = g.material("Olive", OLIVE)
     canvas = g.material("Canvas", CANVAS)
     dark = g.material("Tyre", DARK)
-    glass = g.material("Glass", GLASS, emissive=(0.03, 0.05, 0.06))
+    glass = g.material("Glass", GLASS)
     lamp = g.material("Lamp", LAMP, emissive=(0.6, 0.55, 0.35))
     chassis = box((0, 0.95, -0.1), (2.1, 0.35, 6.3))
     cab = tube([[(x, y, 1.5) for x, y in ((1.2, 1.1), (1.2, 2.9), (-1.2, 2.9), (-1.2, 1.1))],

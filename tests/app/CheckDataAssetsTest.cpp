@@ -19,19 +19,25 @@ class CheckDataAssets : public BinaryRunTest {
         std::ofstream(file, std::ios::binary) << text;
     }
 
+    // Checks a data root with the scene "Hangar" holding objects (JSON) and the fixture asset
+    // file (below assets/) at its place below the root.
+    Result checkHangar(const std::string& objects, const std::string& asset) {
+        write("scenes/list.json", R"({"scenes": [{"name": "Hangar", "file": "hangar.json"}]})");
+        write("scenes/hangar.json", R"({"objects": [)" + objects + "]}");
+        std::filesystem::create_directories((root / asset).parent_path());
+        std::filesystem::copy_file(std::string(RF_FIXTURE_DIR) + "/assets/" + asset, root / asset);
+        return run("--check-data --data-root '" + root.string() + "'");
+    }
+
     std::filesystem::path root = std::filesystem::path(dir.path()) / "data";
 };
 
 TEST_F(CheckDataAssets, ReportsAMissingModelAndABadPictureByFile) {
-    write("scenes/list.json", R"({"scenes": [{"name": "Hangar", "file": "hangar.json"}]})");
-    write("scenes/hangar.json", R"({"objects": [
-        {"name": "Ship", "components": [{"type": "MeshRenderer", "model": {"model": "tiny"}}]},
-        {"name": "Ghost", "components": [{"type": "MeshRenderer", "model": {"model": "ghost"}}]}]})");
-    std::filesystem::create_directories(root / "models");
-    std::filesystem::copy_file(std::string(RF_FIXTURE_DIR) + "/assets/models/tiny.glb",
-                               root / "models/tiny.glb");
     write("textures/torn.png", "\x89PNG torn");
-    const Result r = run("--check-data --data-root '" + root.string() + "'");
+    const Result r = checkHangar(R"(
+        {"name": "Ship", "components": [{"type": "MeshRenderer", "model": {"model": "tiny"}}]},
+        {"name": "Ghost", "components": [{"type": "MeshRenderer", "model": {"model": "ghost"}}]})",
+                                 "models/tiny.glb");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(
         r.err.find((root / "scenes/hangar.json").string() + ": the model \"ghost\" has no file " +
@@ -46,14 +52,10 @@ TEST_F(CheckDataAssets, ReportsAMissingModelAndABadPictureByFile) {
 }
 
 TEST_F(CheckDataAssets, ReportsASoundClipWithoutItsFileByTheSceneAndTheFile) {
-    write("scenes/list.json", R"({"scenes": [{"name": "Hangar", "file": "hangar.json"}]})");
-    write("scenes/hangar.json", R"({"objects": [
+    const Result r = checkHangar(R"(
         {"name": "Heli", "components": [{"type": "AudioSource", "clip": {"clip": "tone"}}]},
-        {"name": "Ghost", "components": [{"type": "AudioSource", "clip": {"clip": "ghost"}}]}]})");
-    std::filesystem::create_directories(root / "sounds");
-    std::filesystem::copy_file(std::string(RF_FIXTURE_DIR) + "/assets/sounds/tone.ogg",
-                               root / "sounds/tone.ogg");
-    const Result r = run("--check-data --data-root '" + root.string() + "'");
+        {"name": "Ghost", "components": [{"type": "AudioSource", "clip": {"clip": "ghost"}}]})",
+                                 "sounds/tone.ogg");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find((root / "scenes/hangar.json").string() +
                          ": the sound clip \"ghost\" has no file " +

@@ -30,7 +30,8 @@ def _materials(g):
         "grey": g.material("Grey", GREY),
         "light": g.material("Light", LIGHT),
         "dark": g.material("Dark", DARK),
-        "glass": g.material("Glass", GLASS),
+        # Lit from inside: the bridge windows glow, so a ship reads at night too.
+        "glass": g.material("Windows", GLASS, emissive=(0.55, 0.5, 0.35)),
     }
 
 
@@ -114,16 +115,26 @@ def carrier():
     lamp = g.material("Lamp", (0.3, 0.25, 0.1, 1), emissive=(1.0, 0.75, 0.3))
     yellow = g.material("Yellow", YELLOW)
     body = hull([(-70, 14, 4), (-40, 15, 4), (40, 14.5, 4), (60, 9, 4), (72, 0, 4)], keel=-4)
-    deck = prism([(15, -75), (17, -60), (17, 50), (9, 75), (-9, 75), (-17, 50), (-17, -60), (-15, -75)], 4.0, 4.6)
+    # The flight deck's top is where the parked jets' colliders end.
+    top = 5.0
+    deck = prism([(15, -75), (17, -60), (17, 50), (9, 75), (-9, 75), (-17, 50), (-17, -60), (-15, -75)], 4.0, top)
     # The island stands on the starboard side (glTF's -x).
-    island = [box((-13, 10.3, -20), (5, 11.4, 20)), box((-13, 17.5, -18), (6, 3, 12))]
-    windows = [box((-13, 17.6, -11.95), (5.6, 1.0, 0.1)), box((-9.97, 17.6, -18), (0.1, 1.0, 11))]
-    mast = [box((-13, 22, -19), (0.5, 6, 0.5)), box((-13, 24, -19), (4, 0.25, 0.6)), box((-13, 20.3, -14), (2.5, 1.6, 0.4))]
-    lines = [box((0, 4.62, z), (0.5, 0.04, 12)) for z in range(-66, 72, 18)]
-    lines += [box((x, 4.62, -20), (0.3, 0.04, 100)) for x in (7.5, -7.5)]
-    stripes = [box((0, 4.62, -70), (24, 0.04, 1.2)), box((-10, 4.62, 40), (0.3, 0.04, 60))]
-    lights = [box((x, 4.7, z), (0.5, 0.2, 0.5)) for z in range(-72, 70, 12) for x in (16.6, -16.6)]
-    lights += [box((x, 4.7, 74), (0.5, 0.2, 0.5)) for x in (6, 2, -2, -6)]
+    island = [box((-13, top + 5.7, -20), (5, 11.4, 20)), box((-13, top + 12.9, -18), (6, 3, 12))]
+    windows = [box((-13, top + 13, -11.95), (5.6, 1.0, 0.1)), box((-9.97, top + 13, -18), (0.1, 1.0, 11))]
+    mast = [box((-13, top + 17.4, -19), (0.5, 6, 0.5)), box((-13, top + 19.4, -19), (4, 0.25, 0.6)),
+            box((-13, top + 15.7, -14), (2.5, 1.6, 0.4))]
+    lines = [box((0, top + 0.02, z), (0.5, 0.04, 12)) for z in range(-66, 72, 18)]
+    lines += [box((x, top + 0.02, -20), (0.3, 0.04, 100)) for x in (7.5, -7.5)]
+    stripes = [box((0, top + 0.02, -70), (24, 0.04, 1.2)), box((-10, top + 0.02, 40), (0.3, 0.04, 60))]
+    def deck_edge(z):
+        """The flight deck's half width at z (its outline above)."""
+        if z < -60:
+            return 15 + 2 * (z + 75) / 15
+        return 17 if z <= 50 else 17 - 8 * (z - 50) / 25
+
+    lights = [box((side * (deck_edge(z) - 0.4), top + 0.1, z), (0.5, 0.2, 0.5)) for z in range(-72, 70, 12)
+              for side in (1, -1)]
+    lights += [box((x, top + 0.1, 74), (0.5, 0.2, 0.5)) for x in (6, 2, -2, -6)]
     g.piece("CarrierHull", [([body], m["grey"]), ([deck], deck_mat), (island, m["light"]),
                             ([*mast], m["dark"]), (windows, m["glass"]), (lines, white), (stripes, yellow),
                             (lights, lamp)])

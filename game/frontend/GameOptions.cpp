@@ -9,11 +9,6 @@
 namespace game {
 namespace {
 
-// Adds step to a stored value within its range and stores the result.
-void stepStored(const StoreInt& entry, int step) {
-    entry.set(std::clamp(entry.get() + step, entry.least, entry.most));
-}
-
 void showValue(engine::Ref<engine::UISlider>& slider, engine::Ref<engine::UIText>& text,
                const StoreInt& entry) {
     const int value = entry.get();
@@ -38,25 +33,24 @@ void GameOptions::Start() {
 }
 
 void GameOptions::StepMusicVolume(int percent) {
-    stepStored(StoreKeys::MusicVolume, percent);
-    applyStored();
-    show();
+    change(StoreKeys::MusicVolume, percent);
 }
 
 void GameOptions::StepEffectsVolume(int percent) {
-    stepStored(StoreKeys::EffectsVolume, percent);
-    applyStored();
-    show();
+    change(StoreKeys::EffectsVolume, percent);
 }
 
 void GameOptions::StepGraphicsQuality(int levels) {
-    stepStored(StoreKeys::GraphicsQuality, levels);
-    applyStored();
-    show();
+    change(StoreKeys::GraphicsQuality, levels);
 }
 
 void GameOptions::StepTiltSensitivity(int percent) {
-    stepStored(StoreKeys::TiltSensitivity, percent);
+    change(StoreKeys::TiltSensitivity, percent);
+}
+
+void GameOptions::change(const StoreInt& entry, int step) {
+    entry.set(std::clamp(entry.get() + step, entry.least, entry.most));
+    applyStored();
     show();
 }
 

@@ -10,6 +10,8 @@
 
 namespace game {
 
+struct StoreInt;
+
 /// The options panel: music and effects volume, graphics quality, tilt sensitivity and tilt
 /// inversion, kept in the settings store. Its start hook applies the stored values (the volumes
 /// to the audio service, the quality to the renderer); the buttons of the panel step them.
@@ -41,6 +43,8 @@ class GameOptions : public engine::Component {
     static void Reflect(engine::TypeBuilder<GameOptions>& t);
 
   private:
+    // Adds step to a stored value within its range, applies and shows the values.
+    void change(const StoreInt& entry, int step);
     // Shows every value on the panel's displays.
     void show();
 };

@@ -18,11 +18,14 @@ float UISlider::normalizedValue() const {
 
 void UISlider::draw() const {
     Rect area = overlayRect();
+    // The track in the widget's corners; the fill with no edge of its own.
+    BoxStyle style = screenBoxStyle();
     drawPicture(area, background, Color{0.2f, 0.2f, 0.2f, 0.6f}, 1, "", 0,
-                DrawCommand::Role::Slider);
+                DrawCommand::Role::Slider, style);
     Rect filled = area;
     filled.width *= normalizedValue();
-    drawPicture(filled, fill, color, 1, "", 0, DrawCommand::Role::Slider);
+    style.outline = Color{0, 0, 0, 0};
+    drawPicture(filled, fill, color, 1, "", 0, DrawCommand::Role::Slider, style);
 }
 
 void UISlider::Reflect(TypeBuilder<UISlider>& t) {

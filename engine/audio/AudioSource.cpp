@@ -1,12 +1,26 @@
 #include "engine/audio/AudioSource.h"
 
 #include <cmath>
+#include <set>
+#include <string>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
+namespace {
+
+// A clip whose name no sound file provided plays silence; it is reported once per name.
+void reportSilentClip(const AudioClip& clip) {
+    static std::set<std::string> reported;
+    if (Assets::isPlaceholder(clip) && reported.insert(clip->name).second)
+        Log::error("the sound clip \"" + clip->name + "\" has no file (sounds/" + clip->name +
+                   ".wav or .ogg); it plays silence");
+}
+
+}  // namespace
 
 void AudioSource::OnEnable() {
     if (AudioSystem* audio = AudioSystem::current())
@@ -26,6 +40,7 @@ void AudioSource::OnDisable() {
 void AudioSource::Play() {
     if (!clip)
         return;
+    reportSilentClip(clip);
     if (paused_) {  // a paused source resumes where it stood
         paused_ = false;
         return;
@@ -53,8 +68,10 @@ void AudioSource::Stop() {
 
 void AudioSource::PlayOneShot(const AudioClip& oneShot, float volumeScale) {
     AudioSystem* audio = AudioSystem::current();
-    if (oneShot && audio && isActiveAndEnabled())
-        audio->backend().playOneShot(*this, oneShot, volume * volumeScale);
+    if (!oneShot || !audio || !isActiveAndEnabled())
+        return;
+    reportSilentClip(oneShot);
+    audio->backend().playOneShot(*this, oneShot, volume * volumeScale);
 }
 
 void AudioSource::advance(float dt) {

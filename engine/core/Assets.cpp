@@ -61,4 +61,11 @@ bool Assets::hasClip(const std::string& name) {
     return tables().clips.count(name) > 0;
 }
 
+bool Assets::isPlaceholder(const AudioClip& clip) {
+    if (!clip)
+        return false;
+    auto it = tables().placeholderClips.find(clip->name);
+    return it != tables().placeholderClips.end() && it->second == clip;
+}
+
 }  // namespace engine

@@ -57,6 +57,8 @@ class Assets {
     static bool hasTexture(const std::string& name);
     /// True when a clip with that name was provided.
     static bool hasClip(const std::string& name);
+    /// True when clip is the placeholder of a name nobody provided.
+    static bool isPlaceholder(const AudioClip& clip);
 };
 
 }  // namespace engine

@@ -66,5 +66,18 @@ TEST_F(CheckDataAssets, ReportsASoundClipWithoutItsFileByTheSceneAndTheFile) {
     EXPECT_NE(r.err.find("1 data error(s)"), std::string::npos) << r.err;
 }
 
+TEST_F(CheckDataAssets, ASoundClipWithoutItsFileIsReportedOnceInPlayAndPlayGoesOn) {
+    checkHangar(R"(
+        {"name": "Heli", "components": [{"type": "AudioSource", "clip": {"clip": "ghost"}}]},
+        {"name": "Boat", "components": [{"type": "AudioSource", "clip": {"clip": "ghost"}}]})",
+                "sounds/tone.ogg");
+    const Result r = run("--headless --frames 30 --data-root '" + root.string() + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string report = "the sound clip \"ghost\" has no file";
+    const std::size_t at = r.err.find(report);
+    EXPECT_NE(at, std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(report, at + 1), std::string::npos) << r.err;
+}
+
 }  // namespace
 }  // namespace apptest

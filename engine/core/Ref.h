@@ -26,16 +26,19 @@ class Ref {
     Ref(std::nullptr_t) {}
     /// Handle to a live target (T must be GameObject, Transform or a component).
     Ref(T* target) {
-        if (target)
+        if (target) {
             ptr_ = std::shared_ptr<T>(target->selfShared(), target);
+            target_ = target;
+        }
     }
     template <class U>
-    Ref(const Ref<U>& other) : ptr_(other.weak()) {}
+    Ref(const Ref<U>& other) : ptr_(other.weak()), target_(other.get()) {}
 
     /// True while the target lives.
     explicit operator bool() const { return !ptr_.expired(); }
-    /// The target, or null when missing.
-    T* get() const { return ptr_.lock().get(); }
+    /// The target, or null when missing. All game logic runs on one thread, so a target alive
+    /// now stays alive through the caller's use: it is read without locking the weak pointer.
+    T* get() const { return ptr_.expired() ? nullptr : target_; }
     /// The target; throws MissingReference when missing.
     T* operator->() const { return require(); }
     /// The target; throws MissingReference when missing.
@@ -63,6 +66,7 @@ class Ref {
         return target;
     }
     std::weak_ptr<T> ptr_;
+    T* target_ = nullptr;  // valid while ptr_ has not expired
 };
 
 /// Throws MissingReference with a message naming what is missing when target is null.

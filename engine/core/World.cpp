@@ -187,6 +187,7 @@ std::vector<GameObject*> World::findWithTag(std::string_view tag) const {
     auto it = tagIndex_.find(tag);
     if (it == tagIndex_.end())
         return found;
+    found.reserve(it->second.size());
     for (GameObject* object : it->second) {
         if (object->activeInHierarchy_ && !object->destroyed_)
             found.push_back(object);

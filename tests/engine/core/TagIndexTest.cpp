@@ -15,6 +15,12 @@ namespace {
 
 class TagIndexTest : public EngineTest {
   protected:
+    std::vector<std::string> activeTagNames() {
+        std::vector<std::string> tags;
+        for (std::string_view tag : engine.world().activeTags())
+            tags.emplace_back(tag);
+        return tags;
+    }
     std::vector<std::string> namesWithTag(const std::string& tag) {
         std::vector<std::string> names;
         for (GameObject* o : engine.world().findWithTag(tag))
@@ -71,16 +77,12 @@ TEST_F(TagIndexTest, ActiveTagsAreTheTagsOfLiveActiveObjects) {
     hidden->SetActive(false);
     Destroy(gone);
     frames(1);
-    std::vector<std::string> tags;
-    for (std::string_view tag : engine.world().activeTags())
-        tags.emplace_back(tag);
+    std::vector<std::string> tags = activeTagNames();
     EXPECT_NE(std::find(tags.begin(), tags.end(), "Enemy"), tags.end());
     EXPECT_EQ(std::find(tags.begin(), tags.end(), "Hidden"), tags.end());
     EXPECT_EQ(std::find(tags.begin(), tags.end(), "Gone"), tags.end());
     hidden->SetActive(true);
-    tags.clear();
-    for (std::string_view tag : engine.world().activeTags())
-        tags.emplace_back(tag);
+    tags = activeTagNames();
     EXPECT_NE(std::find(tags.begin(), tags.end(), "Hidden"), tags.end());
 }
 

@@ -126,16 +126,16 @@ def ui_root(pods=False):
 
 
 def counter_rows():
-    """The three ammunition counters with their weapon's icon and label; rows far enough apart for
-    the text size however much wider than high the screen is (fonts follow the width, rows the
-    height)."""
+    """The three ammunition counters with their weapon's icon and label, right of the middle column
+    the dialogs keep to; rows far enough apart for the text size however much wider than high the
+    screen is (fonts follow the width, rows the height)."""
     rows = []
     white = (0.5, 0.5, 0.5, 1)
     for i, (number, name, icon) in enumerate([("BulletText", "GUN", "icon_gun"), ("MissileText", "ROCKETS", "icon_rockets"),
                                               ("GuideText", "GUIDED", "icon_guided")]):
         top = 1072 - 80 * i
-        rows += [screen_texture(number + "Icon", (1620, top - 58, 64, 64), white, icon),
-                 screen_text(number, (2000, top), "0", 40), screen_text(number + "Label", (1700, top), name, 40)]
+        rows += [screen_texture(number + "Icon", (1704, top - 54, 56, 56), white, icon),
+                 screen_text(number, (2080, top), "0", 40), screen_text(number + "Label", (1780, top), name, 40)]
     return rows
 
 

@@ -137,10 +137,11 @@ void PhysicsWorldImpl::applyPushes() {
     for (auto& b : bodies) {
         Rigidbody& body = *b->body;
         btRigidBody& rb = *b->rb;
-        if (!b->settings.kinematic) {
-            if (nonZero(body.pendingForce_) || nonZero(body.pendingTorque_) ||
-                nonZero(body.pendingImpulse_) || nonZero(body.pendingAngularImpulse_))
-                rb.activate(true);
+        // Most bodies are pushed by nothing in most steps: adding nothing is left out.
+        if (!b->settings.kinematic &&
+            (nonZero(body.pendingForce_) || nonZero(body.pendingTorque_) ||
+             nonZero(body.pendingImpulse_) || nonZero(body.pendingAngularImpulse_))) {
+            rb.activate(true);
             rb.applyCentralForce(toBullet(body.pendingForce_));
             rb.applyTorque(toBullet(body.pendingTorque_));
             rb.applyCentralImpulse(toBullet(body.pendingImpulse_));

@@ -75,6 +75,10 @@ def ad_manager():
     ])])
 
 
+# The name strip of a map card: lighter than the night maps' pictures.
+STRIP_COLOR = (0.09, 0.15, 0.24, 0.85)
+
+
 def card_picture(scene):
     """The picture of a map's card: a view of the map rendered by the game (tools/cardshots)."""
     return "card_" + scene.lower().replace(" ", "_")
@@ -90,7 +94,7 @@ def map_button(name, text, index):
     x, y, w, h = card_rect(index)
     return button(name, (x, y, w, h), "", call("UI Root", "AllGUI.SelectLevel", ref("SelectLevel/Maps/" + name)),
                   color=(1, 1, 1, 1), picture=card_picture(name), children=[
-                      image("Strip", (x + 6, y + 6, w - 12, 34), PANEL_COLOR, rounding=8),
+                      image("Strip", (x + 6, y + 6, w - 12, 34), STRIP_COLOR, rounding=8),
                       label("Name", (x + 6, y + 6, w - 12, 34), text, 24)])
 
 
@@ -234,8 +238,8 @@ def option_row(name, caption, y, method, step, slider=True):
     """A row of the options panel; its display is a slider with a value text, or a text alone."""
     target = OPTIONS + "/Settings"
     row = [label("Name", (270, y, 270, 56), caption, 26, align="MiddleLeft"),
-           button("Less", (550, y + 3, 56, 50), "-", call(target, "GameOptions." + method, -step)),
-           button("More", (884, y + 3, 56, 50), "+", call(target, "GameOptions." + method, step))]
+           button("Less", (550, y + 3, 56, 50), "-", call(target, "GameOptions." + method, -step), size=34),
+           button("More", (884, y + 3, 56, 50), "+", call(target, "GameOptions." + method, step), size=34)]
     if slider:
         row.append(obj("Slider", comps=[widget("UISlider", (620, y + 21, 250, 14), "center", rounding=7, value=100,
                                                minValue=0, maxValue=100, color=list(ACCENT))]))

@@ -78,10 +78,10 @@ def group(name, children, active=None):
 
 
 def button(name, rect, text, *bindings, active=None, color=BUTTON_COLOR, extra=(), anchor="center",
-           picture=None, rounding=BUTTON_ROUNDING, edge=ACCENT, children=()):
-    """A themed UI button that runs its bindings in order when pressed; its caption fits inside
-    it. A picture replaces the box."""
-    fields = dict(text=text, fontSize=caption_size(rect, text), color=list(color), onClick=list(bindings))
+           picture=None, rounding=BUTTON_ROUNDING, edge=ACCENT, children=(), size=None):
+    """A themed UI button that runs its bindings in order when pressed; its caption (of size, or
+    of caption_size) fits inside it. A picture replaces the box."""
+    fields = dict(text=text, fontSize=size or caption_size(rect, text), color=list(color), onClick=list(bindings))
     if picture:
         fields["image"] = tex(picture)
     return obj(name, active=active, comps=[

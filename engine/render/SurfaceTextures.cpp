@@ -56,9 +56,9 @@ Color surfaceTexel(SurfaceKind kind, float u, float v) {
             // Fine grain over wind ripples.
             const float grain = fractalNoise(u, v, 32, 3, 11);
             const float ripple =
-                0.5f + 0.5f * std::sin((v * 8 + fractalNoise(u, v, 4, 2, 12)) * 2 * math::kPi);
+                0.5f + 0.5f * std::sin((v * 8 + 3 * fractalNoise(u, v, 4, 2, 12)) * 2 * math::kPi);
             return mixColor({0.78f, 0.66f, 0.47f, 1}, {0.93f, 0.82f, 0.62f, 1},
-                            0.55f * grain + 0.45f * ripple);
+                            0.75f * grain + 0.25f * ripple);
         }
         case SurfaceKind::Grass: {
             const float patches = fractalNoise(u, v, 4, 3, 21);

@@ -66,8 +66,10 @@ GlMesh upload(const Mesh& data) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(data.indices.size() * sizeof(std::uint32_t)),
                  data.indices.data(), GL_STATIC_DRAW);
     mesh.indexCount = int(data.indices.size());
-    for (const Vec3& p : data.positions)
+    for (const Vec3& p : data.positions) {
         mesh.top = std::max(mesh.top, p.y);
+        mesh.radius = std::max(mesh.radius, glm::length(p));
+    }
     glBindVertexArray(0);
     return mesh;
 }

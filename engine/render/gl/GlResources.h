@@ -18,6 +18,8 @@ struct GlMesh {
     int indexCount = 0;
     /// Highest vertex above the mesh origin (the terrain tint's scale).
     float top = 0;
+    /// Farthest vertex from the mesh origin (a bounding sphere about it).
+    float radius = 0;
     /// Instance slots the instance buffer holds now.
     std::size_t instanceCapacity = 0;
 };

@@ -2,9 +2,13 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Light.h"
 #include "engine/render/ModelLibrary.h"
 #include "engine/render/ModelPose.h"
@@ -37,6 +41,16 @@ ShadowReach shadowReach(RenderQuality quality) {
             return {2048, 320, 2};
     }
     return {1, 1, 0};
+}
+
+// The average of a picture's texels as the shader samples them from an sRGB texture (linear).
+Vec3 meanColor(const TextureData& picture) {
+    Vec3 sum{0};
+    const std::size_t texels = picture.rgba.size() / 4;
+    for (std::size_t i = 0; i < texels; ++i)
+        for (int c = 0; c < 3; ++c)
+            sum[c] += std::pow(float(picture.rgba[i * 4 + std::size_t(c)]) / 255.0f, 2.2f);
+    return texels ? sum / float(texels) : Vec3(1);
 }
 
 SurfaceKind groundKind(TerrainGround ground) {
@@ -121,9 +135,11 @@ bool GlSceneRenderer::init(ShaderDialect dialect, std::string& error) {
         return false;
     seaGrid_ = std::make_shared<const Mesh>(seaGrid());
     for (SurfaceKind kind : {SurfaceKind::Sand, SurfaceKind::Grass, SurfaceKind::Rock,
-                             SurfaceKind::Snow, SurfaceKind::Puff})
+                             SurfaceKind::Snow, SurfaceKind::Puff}) {
         surfaces_[int(kind)] =
             std::make_shared<const TextureData>(makeSurfaceTexture(kind, kSurfaceTextureSize));
+        surfaceMeans_[int(kind)] = meanColor(*surfaces_[int(kind)]);
+    }
     particles_.init();
     // The sky's triangle needs no vertex data, but a vertex array must be bound to draw.
     glGenVertexArrays(1, &skyArray_);
@@ -292,7 +308,6 @@ void GlSceneRenderer::draw(World& world, int width, int height, float seconds) {
     const Vec3 eye = camera->gameObject().transform().position();
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
-    drawSky(viewProjection, eye);
     drawShadows(*camera, quality);
 
     glEnable(GL_DEPTH_TEST);
@@ -303,6 +318,7 @@ void GlSceneRenderer::draw(World& world, int width, int height, float seconds) {
     lit_.set("uShadows", float(shadowTaps_));
     lit_.set("uShadowTexel", 1.0f / float(shadowMap_.size()));
     lit_.set("uSnowLine", lighting_.snowLine);
+    lit_.set("uGroundMean", surfaceMeans_[int(groundKind(lighting_.terrainGround))]);
     lit_.setSampler("uTexture", 0);
     lit_.setSampler("uGroundLayer", kGroundUnit);
     lit_.setSampler("uRockLayer", kRockUnit);
@@ -310,19 +326,21 @@ void GlSceneRenderer::draw(World& world, int width, int height, float seconds) {
     lit_.setSampler("uShadowMap", kShadowUnit);
     bindTerrainLayers();
     setLighting(lit_, eye);
-    drawBatches(false, lit_, false);
+    drawBatches(false, lit_, false, Frustum(viewProjection));
 
     water_.use();
     water_.set("uViewProjection", viewProjection);
     water_.set("uDetail", quality == RenderQuality::Low ? 0.0f : 1.0f);
     setLighting(water_, eye);
     drawWater(seconds);
+    // The sky last of the opaque things: only the pixels nothing covers are shaded.
+    drawSky(viewProjection, eye);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     lit_.use();
-    drawBatches(true, lit_, false);
+    drawBatches(true, lit_, false, Frustum(viewProjection));
     particle_.use();
     particle_.set("uViewProjection", viewProjection);
     setLighting(particle_, eye);
@@ -336,7 +354,9 @@ void GlSceneRenderer::draw(World& world, int width, int height, float seconds) {
 }
 
 void GlSceneRenderer::drawSky(const Mat4& viewProjection, const Vec3& eye) {
-    glDisable(GL_DEPTH_TEST);
+    // At the far plane, where the depth buffer was cleared to: drawn where it is still clear.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     sky_.use();
     sky_.set("uInverseViewProjection", glm::inverse(viewProjection));
@@ -365,7 +385,7 @@ void GlSceneRenderer::drawShadows(const Camera& camera, RenderQuality quality) {
     glPolygonOffset(1.5f, 3.0f);
     shadow_.use();
     shadow_.set("uLightViewProjection", shadowMap_.lightViewProjection());
-    drawBatches(false, shadow_, true);
+    drawBatches(false, shadow_, true, Frustum(shadowMap_.lightViewProjection()));
     glDisable(GL_POLYGON_OFFSET_FILL);
     shadowMap_.end();
     stats_.shadowMapSize = reach.size;
@@ -385,13 +405,25 @@ void GlSceneRenderer::bindTerrainLayers() {
     glActiveTexture(GL_TEXTURE0);
 }
 
-void GlSceneRenderer::drawBatches(bool blended, const GlProgram& program, bool castersOnly) {
+void GlSceneRenderer::drawBatches(bool blended, const GlProgram& program, bool castersOnly,
+                                  const Frustum& view) {
     glActiveTexture(GL_TEXTURE0);
     for (auto& [key, batch] : batches_) {
         if (key.blended != blended || (castersOnly && !key.castsShadows))
             continue;
         GlMesh& mesh = resources_.mesh(batch.mesh);
-        resources_.uploadInstances(mesh, batch.instances);
+        // Only the copies that may be in view: the software driver shades every vertex sent.
+        visible_.clear();
+        for (const MeshInstance& instance : batch.instances) {
+            const Mat4& m = instance.model;
+            const float scale = std::max(
+                {glm::length(Vec3(m[0])), glm::length(Vec3(m[1])), glm::length(Vec3(m[2]))});
+            if (view.touches(Vec3(m[3]), mesh.radius * scale))
+                visible_.push_back(instance);
+        }
+        if (visible_.empty())
+            continue;
+        resources_.uploadInstances(mesh, visible_);
         if (!castersOnly) {
             glBindTexture(GL_TEXTURE_2D, batch.texture);
             program.set("uTerrain", batch.terrain ? 1.0f : 0.0f);
@@ -399,12 +431,12 @@ void GlSceneRenderer::drawBatches(bool blended, const GlProgram& program, bool c
         }
         glBindVertexArray(mesh.vertexArray);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
-                                GLsizei(batch.instances.size()));
+                                GLsizei(visible_.size()));
         if (castersOnly) {
             ++stats_.shadowDrawCalls;
         } else {
             ++stats_.drawCalls;
-            stats_.meshInstances += int(batch.instances.size());
+            stats_.meshInstances += int(visible_.size());
         }
     }
 }

@@ -18,6 +18,7 @@
 namespace engine {
 class World;
 class Camera;
+class Frustum;
 }  // namespace engine
 
 namespace engine::gl {
@@ -105,7 +106,7 @@ class GlSceneRenderer {
     void drawSky(const Mat4& viewProjection, const Vec3& eye);
     void drawShadows(const Camera& camera, RenderQuality quality);
     void bindTerrainLayers();
-    void drawBatches(bool blended, const GlProgram& program, bool castersOnly);
+    void drawBatches(bool blended, const GlProgram& program, bool castersOnly, const Frustum& view);
     void drawWater(float seconds);
     void drawParticles(const Camera& camera);
     void setLighting(const GlProgram& program, const Vec3& cameraPosition) const;
@@ -118,9 +119,12 @@ class GlSceneRenderer {
     std::shared_ptr<const Mesh> seaGrid_;
     /// The terrain's pictures (sand, grass, rock, snow) and the particles' puff, made at init.
     std::map<int, Texture> surfaces_;
+    /// Their average colours, as the shader samples them.
+    std::map<int, Vec3> surfaceMeans_;
     unsigned skyArray_ = 0;
     std::map<BatchKey, Batch> batches_;
     std::vector<WaterSurface> waterSurfaces_;
+    std::vector<MeshInstance> visible_;
     std::vector<Mat4> nodeWorld_;
     SceneLighting lighting_;
     int shadowTaps_ = 0;

@@ -87,6 +87,7 @@ uniform sampler2DShadow uShadowMap;
 uniform float uTerrain;      // 1 for height-field terrain
 uniform float uTerrainTop;   // local height of the highest sample
 uniform float uSnowLine;     // share of the top above which snow lies
+uniform vec3 uGroundMean;    // the ground picture's average (linear) colour
 uniform float uShadows;      // 0 none, 1 one filtered tap, 2 four
 uniform float uShadowTexel;  // one texel of the shadow map, in its 0..1 coordinates
 out vec4 fragColor;
@@ -111,29 +112,38 @@ float sunLight(vec3 n) {
 // slopes and high ground, snow above the snow line; the colour tints the ground.
 vec3 terrainColor(vec3 n, vec3 tint) {
     vec2 fine = vWorldPos.xz / 14.0;
-    vec2 broad = vWorldPos.xz / 173.0;
-    vec3 ground = texture(uGroundLayer, fine).rgb * (0.55 + 0.9 * texture(uGroundLayer, broad).rgb);
-    vec3 mean = textureLod(uGroundLayer, vec2(0.5), 16.0).rgb;
-    ground = mix(ground, ground * tint / max(mean, vec3(0.02)), 0.6);
-    vec3 rock = texture(uRockLayer, fine * 0.6).rgb;
-    vec3 snow = texture(uSnowLayer, fine).rgb;
+    // Gradients taken here, outside the branches, so the pictures sampled inside them filter
+    // alike on every pixel.
+    vec2 dx = dFdx(fine), dy = dFdy(fine);
+    vec3 mean = max(uGroundMean, vec3(0.02));
+    // Broad patches, lighter and darker, break up the tiling of the fine picture.
+    float patches = dot(texture(uGroundLayer, vWorldPos.xz / 173.0).rgb / mean, vec3(0.333)) - 1.0;
+    vec3 ground = texture(uGroundLayer, fine).rgb * (1.0 + 0.5 * patches);
+    ground = mix(ground, ground * tint / mean, 0.6);
     float h = clamp(vLocal.y / max(uTerrainTop, 0.001), 0.0, 1.0);
-    float breakup = texture(uRockLayer, broad).r - 0.45;
     float steep = 1.0 - clamp(n.y, 0.0, 1.0);
-    // Rock on faces steeper than about 35 degrees, and breaking through on the high ground.
-    float toRock = clamp(smoothstep(0.18, 0.35, steep) +
-                         0.8 * smoothstep(0.7, 0.95, h + breakup * 0.4), 0.0, 1.0);
-    vec3 c = mix(ground, rock, toRock);
-    float toSnow = smoothstep(uSnowLine - 0.05, uSnowLine + 0.05, h + breakup * 0.3) *
+    // Rock on faces steeper than about 45 degrees, and breaking through on the high ground.
+    float toRock = clamp(smoothstep(0.25, 0.45, steep) +
+                         0.8 * smoothstep(0.7, 0.95, h + patches * 0.6), 0.0, 1.0);
+    vec3 c = ground;
+    if (toRock > 0.0)
+        c = mix(ground, textureGrad(uRockLayer, fine * 0.6, dx * 0.6, dy * 0.6).rgb, toRock);
+    float toSnow = smoothstep(uSnowLine - 0.05, uSnowLine + 0.05, h + patches * 0.3) *
                    (1.0 - smoothstep(0.2, 0.45, steep));
-    return mix(c, snow, toSnow);
+    if (toSnow > 0.0)
+        c = mix(c, textureGrad(uSnowLayer, fine, dx, dy).rgb, toSnow);
+    return c;
 }
 void main() {
     vec3 n = normalize(vNormal);
     // The texture is an sRGB texture: sampling gives linear values already.
     vec4 base = vec4(toLinear(vColor.rgb), vColor.a) * texture(uTexture, vUv);
-    if (uTerrain > 0.5)
+    if (uTerrain > 0.5) {
         base.rgb = terrainColor(n, base.rgb);
+        // Gentle dunes and ridges are lit as if twice as steep, so their relief shows.
+        float relief = mix(2.0, 1.0, smoothstep(0.0, 0.15, 1.0 - n.y));
+        n = normalize(vec3(n.x * relief, n.y, n.z * relief));
+    }
     float diffuse = max(dot(n, -uLightDir), 0.0) * sunLight(n);
     // Sky light from above, a little bounce from below.
     vec3 ambient = toLinear(uAmbient) * (0.8 + 0.2 * n.y);

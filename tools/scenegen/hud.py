@@ -131,8 +131,9 @@ def counter_rows():
     screen is (fonts follow the width, rows the height)."""
     rows = []
     white = (0.5, 0.5, 0.5, 1)
-    for i, (number, name, icon) in enumerate([("BulletText", "GUN", "icon_gun"), ("MissileText", "ROCKETS", "icon_rockets"),
-                                              ("GuideText", "GUIDED", "icon_guided")]):
+    weapons = [("BulletText", "GUN", "icon_gun"), ("MissileText", "ROCKETS", "icon_rockets"),
+               ("GuideText", "GUIDED", "icon_guided")]
+    for i, (number, name, icon) in enumerate(weapons):
         top = 1072 - 80 * i
         rows += [screen_texture(number + "Icon", (1704, top - 54, 56, 56), white, icon),
                  screen_text(number, (2080, top), "0", 40), screen_text(number + "Label", (1780, top), name, 40)]

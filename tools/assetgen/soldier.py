@@ -2,7 +2,8 @@
 
 "soldier" stands in the aim pose (rifle at the shoulder, pointed ahead, left hand on the fore
 grip); its animation "walk" swings the legs ("LegLeft", "LegRight", turning at the hips) through
-one stride a half second, the rifle kept at the ready. "soldier_dead" lies on his back. Origins stand on the ground, fronts along +z; glTF's -x is his right side.
+one stride a half second, the rifle kept at the ready. "soldier_dead" lies on his back.
+Origins stand on the ground, fronts along +z; glTF's -x is his right side.
 """
 
 import math

@@ -64,12 +64,14 @@ def anti_air_gun():
                            (2.6 * x - 0.15 * z, 2.6 * z + 0.15 * x), (1.4 * x - 0.15 * z, 1.4 * z + 0.15 * x)],
                           0.15, 0.35))
         pads.append(box((2.6 * x, 0.08, 2.6 * z), (0.5, 0.16, 0.5)))
+    def around(radius, angle):
+        return (radius * math.cos(angle), radius * math.sin(angle))
+
     bags = []
     for k in range(14):
         a = 2 * math.pi * k / 14
-        bags.append(prism([(3.1 * math.cos(a - 0.2), 3.1 * math.sin(a - 0.2)), (3.1 * math.cos(a + 0.2), 3.1 * math.sin(a + 0.2)),
-                           (3.6 * math.cos(a + 0.2), 3.6 * math.sin(a + 0.2)), (3.6 * math.cos(a - 0.2), 3.6 * math.sin(a - 0.2))],
-                          0, 0.45 + 0.3 * (k % 2)))
+        outline = [around(3.1, a - 0.2), around(3.1, a + 0.2), around(3.6, a + 0.2), around(3.6, a - 0.2)]
+        bags.append(prism(outline, 0, 0.45 + 0.3 * (k % 2)))
     g.piece("AABase", [([platform], olive), ([pedestal, *legs, *pads], metal), (bags, sand)])
 
     turntable = cylinder((0, -0.3, 0), 1.1, 0.3, "y", sides=10)

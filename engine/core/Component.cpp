@@ -63,10 +63,6 @@ void Component::InvokeRepeating(std::string_view method, float delay, float rate
     owner_->world().invoke(*this, method, delay, rate);
 }
 
-void Component::CancelInvoke() {
-    owner_->world().cancelInvoke(*this, {});
-}
-
 void Component::CancelInvoke(std::string_view method) {
     owner_->world().cancelInvoke(*this, method);
 }

@@ -95,8 +95,6 @@ class Component : public std::enable_shared_from_this<Component> {
     void Invoke(std::string_view method, float delay);
     /// Calls the registered method after delay, then every rate seconds of game time.
     void InvokeRepeating(std::string_view method, float delay, float rate);
-    /// Cancels every delayed call of this component.
-    void CancelInvoke();
     /// Cancels the delayed calls of one method.
     void CancelInvoke(std::string_view method);
     /// True while a delayed call of that method is pending.

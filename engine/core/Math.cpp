@@ -17,20 +17,6 @@ Vec3 lerp(const Vec3& p, const Vec3& q, float t) {
     return p + (q - p) * clamp01(t);
 }
 
-float moveTowards(float current, float target, float maxDelta) {
-    if (std::fabs(target - current) <= maxDelta)
-        return target;
-    return current + (target > current ? maxDelta : -maxDelta);
-}
-
-Vec3 moveTowards(const Vec3& current, const Vec3& target, float maxDistance) {
-    Vec3 delta = target - current;
-    float dist = glm::length(delta);
-    if (dist <= maxDistance || dist == 0.0f)
-        return target;
-    return current + delta / dist * maxDistance;
-}
-
 float wrapAngle(float degrees) {
     float wrapped = std::fmod(degrees, 360.0f);
     if (wrapped < 0)

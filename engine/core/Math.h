@@ -44,10 +44,6 @@ float clamp01(float t);
 float lerp(float p, float q, float t);
 /// Vector lerp with t clamped to 0..1.
 Vec3 lerp(const Vec3& p, const Vec3& q, float t);
-/// Moves current towards target by at most maxDelta.
-float moveTowards(float current, float target, float maxDelta);
-/// Moves current towards target by at most maxDistance.
-Vec3 moveTowards(const Vec3& current, const Vec3& target, float maxDistance);
 /// Wraps an angle in degrees into [0, 360).
 float wrapAngle(float degrees);
 /// Signed smallest difference target - current in degrees, in (-180, 180].

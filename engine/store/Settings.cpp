@@ -26,10 +26,6 @@ int Settings::GetInt(const std::string& key, int fallback) {
     return store().getInt(key, fallback);
 }
 
-std::optional<int> Settings::FindInt(const std::string& key) {
-    return store().findInt(key);
-}
-
 std::optional<int> Settings::FindInt(const std::string& key, int least, int most) {
     return store().findInt(key, least, most);
 }

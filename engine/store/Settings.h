@@ -15,8 +15,6 @@ struct Settings {
     static SettingsStore& store();
     /// The int stored under key, or fallback.
     static int GetInt(const std::string& key, int fallback = 0);
-    /// The int stored under key; none when absent or not usable as an int.
-    static std::optional<int> FindInt(const std::string& key);
     /// The int stored under key, kept within least..most (a value outside is reported once).
     static std::optional<int> FindInt(const std::string& key, int least, int most);
     /// The string stored under key, or fallback.

@@ -166,6 +166,21 @@ async function runToExit(context, origin, query) {
     return {lines, exit, shown};
 }
 
+// Fails naming the first member where two states differ. Numbers agree within a millionth of
+// their size: the browser's maths library may round a last bit otherwise than the desktop's.
+function assertSameState(actual, expected, where = 'state') {
+    if (typeof actual === 'number' && typeof expected === 'number') {
+        assert.ok(Math.abs(actual - expected) <= 1e-6 * Math.max(1, Math.abs(expected)),
+                  where + ': ' + actual + ' in the browser, ' + expected + ' on the desktop');
+    } else if (actual && expected && typeof actual === 'object' && typeof expected === 'object') {
+        assert.deepStrictEqual(Object.keys(actual).sort(), Object.keys(expected).sort(), where + ': members');
+        for (const key of Object.keys(expected))
+            assertSameState(actual[key], expected[key], where + '/' + key);
+    } else {
+        assert.deepStrictEqual(actual, expected, where);
+    }
+}
+
 // The members of a state document that a run on another platform must match.
 function comparable(state) {
     const {frame, time, scene, engine, game, frontend, tags, store} = state;
@@ -191,7 +206,7 @@ async function scriptedFlowMatchesDesktop(browser, origin) {
     const native = JSON.parse(text);
     assert.strictEqual(web.scene.name, 'Sea');
     assert.ok(web.game.c_bulletCount < native.game.c_bulletCount + 1 && web.frame > 200);
-    assert.deepStrictEqual(comparable(web), comparable(native));
+    assertSameState(comparable(web), comparable(native));
     console.log('ok - a scripted flow in the browser ends in the same state as on the desktop');
 }
 

@@ -38,16 +38,20 @@ namespace {
     "vec3 toLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }\n"                 \
     "vec3 toSrgb(vec3 c) { return pow(max(c, vec3(0.0)), vec3(1.0 / 2.2)); }\n"
 
+// The per-instance model matrix of the lit and shadow shaders (GlResources' instance layout),
+// read as the matrix model.
+#define RF_INSTANCE_MODEL                     \
+    "layout(location = 3) in vec4 aModel0;\n" \
+    "layout(location = 4) in vec4 aModel1;\n" \
+    "layout(location = 5) in vec4 aModel2;\n" \
+    "layout(location = 6) in vec4 aModel3;\n" \
+    "mat4 instanceModel() { return mat4(aModel0, aModel1, aModel2, aModel3); }\n"
+
 }  // namespace
 
-const ShaderSource kLitShader{"lit",
-                              R"(layout(location = 0) in vec3 aPosition;
+const ShaderSource kLitShader{"lit", RF_INSTANCE_MODEL R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aModel0;
-layout(location = 4) in vec4 aModel1;
-layout(location = 5) in vec4 aModel2;
-layout(location = 6) in vec4 aModel3;
 layout(location = 7) in vec4 aColor;
 layout(location = 8) in vec4 aEmission;
 uniform mat4 uViewProjection;
@@ -60,7 +64,7 @@ out vec3 vEmission;
 out vec3 vLocal;
 out vec4 vShadowPos;
 void main() {
-    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    mat4 model = instanceModel();
     vec4 world = model * vec4(aPosition, 1.0);
     vWorldPos = world.xyz;
     vNormal = normalize(transpose(inverse(mat3(model))) * aNormal);
@@ -154,15 +158,10 @@ void main() {
 )"};
 
 const ShaderSource kShadowShader{"shadow",
-                                 R"(layout(location = 0) in vec3 aPosition;
-layout(location = 3) in vec4 aModel0;
-layout(location = 4) in vec4 aModel1;
-layout(location = 5) in vec4 aModel2;
-layout(location = 6) in vec4 aModel3;
+                                 RF_INSTANCE_MODEL R"(layout(location = 0) in vec3 aPosition;
 uniform mat4 uLightViewProjection;
 void main() {
-    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
-    gl_Position = uLightViewProjection * model * vec4(aPosition, 1.0);
+    gl_Position = uLightViewProjection * instanceModel() * vec4(aPosition, 1.0);
 }
 )",
                                  R"(out vec4 fragColor;

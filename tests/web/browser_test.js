@@ -412,7 +412,9 @@ async function figures(browser, origin) {
     const server = await serve();
     const origin = 'http://127.0.0.1:' + server.address().port;
     const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
-                  '--disable-component-update', '--disable-sync', '--disable-quic', '--no-first-run'];
+                  '--disable-component-update', '--disable-sync', '--disable-quic', '--no-first-run',
+                  // A container's small /dev/shm would crash the page's renderer.
+                  '--disable-dev-shm-usage'];
     // Chromium refuses to start as root with its sandbox on.
     if (process.getuid && process.getuid() === 0)
         args.push('--no-sandbox');

@@ -282,7 +282,8 @@ void GlSceneRenderer::setLighting(const GlProgram& program, const Vec3& cameraPo
     program.set("uLightDir", glm::normalize(lighting_.lightDirection));
     program.set("uLightColor", lighting_.lightColor);
     program.set("uAmbient", lighting_.ambient);
-    program.set("uFogColor", lighting_.fogColor);
+    program.set("uAmbientLinear", glm::pow(lighting_.ambient, Vec3(2.2f)));
+    program.set("uLightLinear", glm::pow(glm::max(lighting_.lightColor, Vec3(0)), Vec3(2.2f)));
     program.set("uFogDensity", lighting_.fogDensity);
     program.set("uCameraPos", cameraPosition);
     program.set("uSkyColor", lighting_.skyColor);

@@ -3,29 +3,37 @@
 namespace engine::gl {
 namespace {
 
-// Shared by the fragment shaders: the sun, ambient light, the sky's colours and the fog. The
-// fog fades into the sky's haze (brighter towards the sun), so distant ground meets the sky at
-// the horizon in one colour. Colours are sRGB values.
+// The sun and the fog, for either stage: the fog fades into the sky's haze (brighter towards
+// the sun), so distant ground meets the sky at the horizon in one colour. Colours are sRGB.
+#define RF_HAZE                                                                           \
+    "uniform vec3 uLightDir;\n" /* direction the light travels */                         \
+    "uniform vec3 uLightColor;\n"                                                         \
+    "uniform float uFogDensity;\n"                                                        \
+    "uniform vec3 uCameraPos;\n"                                                          \
+    "uniform vec3 uHorizonColor;\n"                                                       \
+    "vec3 sunTint() { return clamp(uLightColor, 0.0, 1.0); }\n"                           \
+    "vec3 haze(vec3 dir) {\n"                                                             \
+    "    float s = max(dot(dir, -uLightDir), 0.0);\n"                                     \
+    "    return mix(uHorizonColor, sunTint(), pow(s, 8.0) * 0.35);\n"                     \
+    "}\n"                                                                                 \
+    "float fogFactor(vec3 worldPos) {\n"                                                  \
+    "    return clamp(exp(-uFogDensity * length(worldPos - uCameraPos)), 0.0, 1.0);\n"    \
+    "}\n" /* The haze seen towards a point and how much of the point shows through it. */ \
+    "vec4 fogAt(vec3 worldPos) {\n"                                                       \
+    "    return vec4(haze(normalize(worldPos - uCameraPos)), fogFactor(worldPos));\n"     \
+    "}\n"
+
+// Shared by the fragment shaders: the haze, ambient light and the sky's colours (sRGB; the
+// lights also as linear values).
 #define RF_LIGHT_UNIFORMS                                                                   \
-    "uniform vec3 uLightDir;\n" /* direction the light travels */                           \
-    "uniform vec3 uLightColor;\n"                                                           \
+    RF_HAZE                                                                                 \
     "uniform vec3 uAmbient;\n"                                                              \
-    "uniform vec3 uFogColor;\n"                                                             \
-    "uniform float uFogDensity;\n"                                                          \
-    "uniform vec3 uCameraPos;\n"                                                            \
+    "uniform vec3 uAmbientLinear;\n"                                                        \
+    "uniform vec3 uLightLinear;\n"                                                          \
     "uniform vec3 uSkyColor;\n"                                                             \
-    "uniform vec3 uHorizonColor;\n"                                                         \
-    "vec3 sunTint() { return clamp(uLightColor, 0.0, 1.0); }\n"                             \
-    "vec3 haze(vec3 dir) {\n"                                                               \
-    "    float s = max(dot(dir, -uLightDir), 0.0);\n"                                       \
-    "    return mix(uHorizonColor, sunTint(), pow(s, 8.0) * 0.35);\n"                       \
-    "}\n"                                                                                   \
-    "float fogFactor(vec3 worldPos) {\n"                                                    \
-    "    return clamp(exp(-uFogDensity * length(worldPos - uCameraPos)), 0.0, 1.0);\n"      \
-    "}\n"                                                                                   \
     "vec3 applyFog(vec3 color, vec3 worldPos) {\n"                                          \
-    "    vec3 dir = normalize(worldPos - uCameraPos);\n"                                    \
-    "    return mix(haze(dir), color, fogFactor(worldPos));\n"                              \
+    "    vec4 fog = fogAt(worldPos);\n"                                                     \
+    "    return mix(fog.rgb, color, fog.a);\n"                                              \
     "}\n"                                                                                   \
     "vec3 skyColor(vec3 dir) {\n"                                                           \
     "    float up = dir.y;\n"                                                               \
@@ -49,7 +57,8 @@ namespace {
 
 }  // namespace
 
-const ShaderSource kLitShader{"lit", RF_INSTANCE_MODEL R"(layout(location = 0) in vec3 aPosition;
+const ShaderSource kLitShader{"lit",
+                              RF_INSTANCE_MODEL RF_HAZE R"(layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 7) in vec4 aColor;
@@ -63,6 +72,7 @@ out vec4 vColor;
 out vec3 vEmission;
 out vec3 vLocal;
 out vec4 vShadowPos;
+out vec4 vFog;
 void main() {
     mat4 model = instanceModel();
     vec4 world = model * vec4(aPosition, 1.0);
@@ -73,6 +83,8 @@ void main() {
     vEmission = aEmission.rgb;
     vLocal = aPosition;
     vShadowPos = uLightViewProjection * world;
+    // Fog changes slowly over a triangle: taken at the corners and blended between them.
+    vFog = fogAt(world.xyz);
     gl_Position = uViewProjection * world;
 }
 )",
@@ -83,6 +95,7 @@ in vec4 vColor;
 in vec3 vEmission;
 in vec3 vLocal;
 in vec4 vShadowPos;
+in vec4 vFog;
 uniform sampler2D uTexture;
 uniform sampler2D uGroundLayer;  // a terrain's flat ground
 uniform sampler2D uRockLayer;
@@ -150,10 +163,10 @@ void main() {
     }
     float diffuse = max(dot(n, -uLightDir), 0.0) * sunLight(n);
     // Sky light from above, a little bounce from below.
-    vec3 ambient = toLinear(uAmbient) * (0.8 + 0.2 * n.y);
-    vec3 light = ambient + toLinear(uLightColor) * diffuse;
+    vec3 ambient = uAmbientLinear * (0.8 + 0.2 * n.y);
+    vec3 light = ambient + uLightLinear * diffuse;
     vec3 lit = toSrgb(base.rgb * light + toLinear(vEmission));
-    fragColor = vec4(applyFog(lit, vWorldPos), base.a);
+    fragColor = vec4(mix(vFog.rgb, lit, vFog.a), base.a);
 }
 )"};
 

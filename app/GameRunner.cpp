@@ -170,6 +170,7 @@ bool GameRunner::start(std::string& error, int& status) {
     engine::installPlatform(*engine_,
                             windowed_ ? windowed_->host().createPlatformBackend() : nullptr);
     engine_->setInputBackend(&input_);
+    engine_->setSceneDrawn(windowed_ != nullptr);
     if (!windowed_)
         engine_->setScreenSize(options_.width, options_.height);
     engine_->setSceneList(data_->sceneNames());

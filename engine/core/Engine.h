@@ -105,6 +105,10 @@ class Engine {
     void setScreenSize(int width, int height);
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
+    /// Whether anything draws the scene (a window; on by default). A run that draws nothing
+    /// skips the work only drawing reads, such as simulating particles.
+    void setSceneDrawn(bool drawn) { sceneDrawn_ = drawn; }
+    bool sceneDrawn() const { return sceneDrawn_; }
 
     /// Adds a service; it is stepped in the order added.
     template <class T>
@@ -181,6 +185,7 @@ class Engine {
     std::string activeScene_;
     std::string pendingScene_;
     bool quitRequested_ = false;
+    bool sceneDrawn_ = true;
     int screenWidth_ = 1280;
     int screenHeight_ = 720;
     Engine* previous_ = nullptr;

@@ -21,6 +21,12 @@ void ParticleSystem::Awake() {
 }
 
 void ParticleSystem::Update() {
+    // Only drawing reads particles: a run that draws nothing keeps none.
+    if (!Engine::current().sceneDrawn()) {
+        particles_.clear();
+        emitDebt_ = 0;
+        return;
+    }
     Simulate(Time::deltaTime());
 }
 

@@ -24,7 +24,8 @@ struct Particle {
 /// on it emits emissionRate particles a second along its object's forward axis within a cone,
 /// never holding more than maxParticles; particles move, fall by gravityModifier and expire.
 /// A burst is emitted at once each time it starts playing. The look over a particle's life
-/// (growth, colour change, additive glow) is the renderer's.
+/// (growth, colour change, additive glow) is the renderer's. While nothing draws the scene
+/// (Engine::sceneDrawn) it keeps no particles.
 class ParticleSystem : public Component {
   public:
     /// The emission switch.

@@ -77,4 +77,17 @@ TEST_F(ParticleSystemTest, EmitAndClearWorkWhileStopped) {
     EXPECT_EQ(smoke->particleCount(), 0);
 }
 
+TEST_F(ParticleSystemTest, KeepsNoParticlesWhileNothingDrawsTheScene) {
+    engine.setSceneDrawn(false);
+    seconds(1);
+    EXPECT_EQ(smoke->particleCount(), 0);
+    EXPECT_TRUE(smoke->isPlaying());
+    smoke->Emit(5);  // dropped with the next frame
+    seconds(0.1f);
+    EXPECT_EQ(smoke->particleCount(), 0);
+    engine.setSceneDrawn(true);  // a window opens: emission goes on at its rate
+    seconds(1);
+    EXPECT_NEAR(smoke->particleCount(), 60, 1);
+}
+
 }  // namespace

@@ -74,7 +74,7 @@ GlMesh upload(const Mesh& data) {
     return mesh;
 }
 
-unsigned uploadTexture(int width, int height, const std::uint8_t* rgba, bool srgb) {
+unsigned uploadTexture(int width, int height, const std::uint8_t* rgba, bool srgb, bool detail) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
@@ -82,7 +82,8 @@ unsigned uploadTexture(int width, int height, const std::uint8_t* rgba, bool srg
     glTexImage2D(GL_TEXTURE_2D, 0, srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8, width, height, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, rgba);
     glGenerateMipmap(GL_TEXTURE_2D);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    detail ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -123,12 +124,12 @@ void GlResources::uploadInstances(GlMesh& mesh, const std::vector<MeshInstance>&
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, instances.data());
 }
 
-unsigned GlResources::texture(const Texture& picture) {
+unsigned GlResources::texture(const Texture& picture, TextureUse use) {
     if (!picture || picture->width <= 0 || picture->height <= 0 ||
         picture->rgba.size() < std::size_t(picture->width) * std::size_t(picture->height) * 4) {
         if (!white_) {
             const std::uint8_t pixel[4] = {255, 255, 255, 255};
-            white_ = uploadTexture(1, 1, pixel, srgb_);
+            white_ = uploadTexture(1, 1, pixel, srgb_, false);
         }
         return white_;
     }
@@ -139,7 +140,9 @@ unsigned GlResources::texture(const Texture& picture) {
         glDeleteTextures(1, &it->second.gl);
     auto& entry = textures_[picture.get()];
     entry.owner = picture;
-    entry.gl = uploadTexture(picture->width, picture->height, picture->rgba.data(), srgb_);
+    const bool detail = use == TextureUse::Detail;
+    entry.gl = uploadTexture(picture->width, picture->height, picture->rgba.data(),
+                             srgb_ && !detail, detail);
     return entry.gl;
 }
 

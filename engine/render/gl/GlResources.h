@@ -32,6 +32,11 @@ struct MeshInstance {
     Vec4 emission{0, 0, 0, 1};
 };
 
+/// What a texture holds: a picture (colours, read as sRGB where the resources say so, filtered
+/// between mip levels) or detail values (read as they are, from the nearest mip level: cheaper
+/// for the software driver, alike to the eye for noise).
+enum class TextureUse { Picture, Detail };
+
 /// The meshes and pictures in use, uploaded once and released when their core data is gone.
 /// Keyed by the core data's address; a weak handle tells a reused address from the same data.
 class GlResources {
@@ -47,8 +52,8 @@ class GlResources {
     GlMesh& mesh(const std::shared_ptr<const Mesh>& data);
     /// Uploads instances into a mesh's instance buffer (grown as needed).
     void uploadInstances(GlMesh& mesh, const std::vector<MeshInstance>& instances);
-    /// The GL texture of a picture; a white one for an empty picture.
-    unsigned texture(const Texture& picture);
+    /// The GL texture of a picture; a white one for an empty picture. The use counts at upload.
+    unsigned texture(const Texture& picture, TextureUse use = TextureUse::Picture);
     /// Releases what belongs to data that no longer exists.
     void purge();
 

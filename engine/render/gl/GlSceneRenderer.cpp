@@ -22,7 +22,7 @@ namespace {
 constexpr int kSeaGridCells = 128;
 constexpr int kSurfaceTextureSize = 128;
 // Texture units of the lit shader's pictures.
-constexpr int kGroundUnit = 1, kRockUnit = 2, kSnowUnit = 3, kShadowUnit = 4;
+constexpr int kDetailUnit = 1, kShadowUnit = 2;
 
 // Shadow map texels along a side and half-size of the shadowed square about the view, by
 // quality.
@@ -43,26 +43,17 @@ ShadowReach shadowReach(RenderQuality quality) {
     return {1, 1, 0};
 }
 
-// The average of a picture's texels as the shader samples them from an sRGB texture (linear).
-Vec3 meanColor(const TextureData& picture) {
-    Vec3 sum{0};
-    const std::size_t texels = picture.rgba.size() / 4;
-    for (std::size_t i = 0; i < texels; ++i)
-        for (int c = 0; c < 3; ++c)
-            sum[c] += std::pow(float(picture.rgba[i * 4 + std::size_t(c)]) / 255.0f, 2.2f);
-    return texels ? sum / float(texels) : Vec3(1);
-}
-
-SurfaceKind groundKind(TerrainGround ground) {
+// The channel of the terrain detail that holds the ground's layer.
+Vec4 groundChannel(TerrainGround ground) {
     switch (ground) {
         case TerrainGround::Grass:
-            return SurfaceKind::Grass;
+            return {0, 1, 0, 0};
         case TerrainGround::Snow:
-            return SurfaceKind::Snow;
+            return {0, 0, 0, 1};
         case TerrainGround::Sand:
             break;
     }
-    return SurfaceKind::Sand;
+    return {1, 0, 0, 0};
 }
 
 Vec3 rgb(const Color& c) {
@@ -134,12 +125,8 @@ bool GlSceneRenderer::init(ShaderDialect dialect, std::string& error) {
         !particle_.build(kParticleShader, dialect, error))
         return false;
     seaGrid_ = std::make_shared<const Mesh>(seaGrid());
-    for (SurfaceKind kind : {SurfaceKind::Sand, SurfaceKind::Grass, SurfaceKind::Rock,
-                             SurfaceKind::Snow, SurfaceKind::Puff}) {
-        surfaces_[int(kind)] =
-            std::make_shared<const TextureData>(makeSurfaceTexture(kind, kSurfaceTextureSize));
-        surfaceMeans_[int(kind)] = meanColor(*surfaces_[int(kind)]);
-    }
+    terrainDetail_ = std::make_shared<const TextureData>(makeTerrainDetail(kSurfaceTextureSize));
+    particlePuff_ = std::make_shared<const TextureData>(makeParticlePuff(kSurfaceTextureSize));
     particles_.init();
     // The sky's triangle needs no vertex data, but a vertex array must be bound to draw.
     glGenVertexArrays(1, &skyArray_);
@@ -319,11 +306,9 @@ void GlSceneRenderer::draw(World& world, int width, int height, float seconds) {
     lit_.set("uShadows", float(shadowTaps_));
     lit_.set("uShadowTexel", 1.0f / float(shadowMap_.size()));
     lit_.set("uSnowLine", lighting_.snowLine);
-    lit_.set("uGroundMean", surfaceMeans_[int(groundKind(lighting_.terrainGround))]);
+    lit_.set("uGroundChannel", groundChannel(lighting_.terrainGround));
     lit_.setSampler("uTexture", 0);
-    lit_.setSampler("uGroundLayer", kGroundUnit);
-    lit_.setSampler("uRockLayer", kRockUnit);
-    lit_.setSampler("uSnowLayer", kSnowUnit);
+    lit_.setSampler("uTerrainDetail", kDetailUnit);
     lit_.setSampler("uShadowMap", kShadowUnit);
     bindTerrainLayers();
     setLighting(lit_, eye);
@@ -393,14 +378,8 @@ void GlSceneRenderer::drawShadows(const Camera& camera, RenderQuality quality) {
 }
 
 void GlSceneRenderer::bindTerrainLayers() {
-    const std::pair<int, SurfaceKind> layers[] = {
-        {kGroundUnit, groundKind(lighting_.terrainGround)},
-        {kRockUnit, SurfaceKind::Rock},
-        {kSnowUnit, SurfaceKind::Snow}};
-    for (const auto& [unit, kind] : layers) {
-        glActiveTexture(GLenum(GL_TEXTURE0 + unit));
-        glBindTexture(GL_TEXTURE_2D, resources_.texture(surfaces_[int(kind)]));
-    }
+    glActiveTexture(GLenum(GL_TEXTURE0 + kDetailUnit));
+    glBindTexture(GL_TEXTURE_2D, resources_.texture(terrainDetail_, TextureUse::Detail));
     glActiveTexture(GLenum(GL_TEXTURE0 + kShadowUnit));
     glBindTexture(GL_TEXTURE_2D, shadowMap_.texture());
     glActiveTexture(GL_TEXTURE0);
@@ -462,7 +441,7 @@ void GlSceneRenderer::drawParticles(const Camera& camera) {
     particle_.set("uCameraUp", view.up());
     particle_.setSampler("uPuff", 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, resources_.texture(surfaces_[int(SurfaceKind::Puff)]));
+    glBindTexture(GL_TEXTURE_2D, resources_.texture(particlePuff_));
     stats_.drawCalls += particles_.draw(particle_);
     stats_.particles = particles_.count();
 }

@@ -117,10 +117,8 @@ class GlSceneRenderer {
     GlParticles particles_;
     std::map<PrimitiveType, std::shared_ptr<const Mesh>> primitives_;
     std::shared_ptr<const Mesh> seaGrid_;
-    /// The terrain's pictures (sand, grass, rock, snow) and the particles' puff, made at init.
-    std::map<int, Texture> surfaces_;
-    /// Their average colours, as the shader samples them.
-    std::map<int, Vec3> surfaceMeans_;
+    /// The terrain's detail (sand, grass, rock, snow) and the particles' puff, made at init.
+    Texture terrainDetail_, particlePuff_;
     unsigned skyArray_ = 0;
     std::map<BatchKey, Batch> batches_;
     std::vector<WaterSurface> waterSurfaces_;

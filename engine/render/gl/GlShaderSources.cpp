@@ -97,14 +97,12 @@ in vec3 vLocal;
 in vec4 vShadowPos;
 in vec4 vFog;
 uniform sampler2D uTexture;
-uniform sampler2D uGroundLayer;  // a terrain's flat ground
-uniform sampler2D uRockLayer;
-uniform sampler2D uSnowLayer;
+uniform sampler2D uTerrainDetail;  // each terrain layer's light and dark, one a channel
 uniform sampler2DShadow uShadowMap;
 uniform float uTerrain;      // 1 for height-field terrain
 uniform float uTerrainTop;   // local height of the highest sample
 uniform float uSnowLine;     // share of the top above which snow lies
-uniform vec3 uGroundMean;    // the ground picture's average (linear) colour
+uniform vec4 uGroundChannel; // the detail's channel of the flat ground
 uniform float uShadows;      // 0 none, 1 one filtered tap, 2 four
 uniform float uShadowTexel;  // one texel of the shadow map, in its 0..1 coordinates
 out vec4 fragColor;
@@ -128,28 +126,21 @@ float sunLight(vec3 n) {
 // The terrain's pictures, tiled in world space and blended: the map's ground below, rock on
 // slopes and high ground, snow above the snow line; the colour tints the ground.
 vec3 terrainColor(vec3 n, vec3 tint) {
-    vec2 fine = vWorldPos.xz / 14.0;
-    // Gradients taken here, outside the branches, so the pictures sampled inside them filter
-    // alike on every pixel.
-    vec2 dx = dFdx(fine), dy = dFdy(fine);
-    vec3 mean = max(uGroundMean, vec3(0.02));
-    // Broad patches, lighter and darker, break up the tiling of the fine picture.
-    float patches = dot(texture(uGroundLayer, vWorldPos.xz / 173.0).rgb / mean, vec3(0.333)) - 1.0;
-    vec3 ground = texture(uGroundLayer, fine).rgb * (1.0 + 0.5 * patches);
-    ground = mix(ground, ground * tint / mean, 0.6);
+    // Two samples of the detail: a fine one, and a broad one whose lighter and darker patches
+    // break up the fine one's tiling.
+    vec4 fine = texture(uTerrainDetail, vWorldPos.xz / 14.0) - 0.5;
+    float patches = dot(texture(uTerrainDetail, vWorldPos.xz / 173.0) - 0.5, uGroundChannel);
+    vec3 ground = tint * (1.0 + 0.9 * dot(fine, uGroundChannel) + 0.5 * patches);
+    vec3 rock = vec3(0.26, 0.19, 0.13) * (1.0 + 1.2 * fine.b);
+    vec3 snow = vec3(0.84, 0.88, 0.97) * (1.0 + 0.35 * fine.a);
     float h = clamp(vLocal.y / max(uTerrainTop, 0.001), 0.0, 1.0);
     float steep = 1.0 - clamp(n.y, 0.0, 1.0);
     // Rock on faces steeper than about 45 degrees, and breaking through on the high ground.
     float toRock = clamp(smoothstep(0.25, 0.45, steep) +
                          0.8 * smoothstep(0.7, 0.95, h + patches * 0.6), 0.0, 1.0);
-    vec3 c = ground;
-    if (toRock > 0.0)
-        c = mix(ground, textureGrad(uRockLayer, fine * 0.6, dx * 0.6, dy * 0.6).rgb, toRock);
     float toSnow = smoothstep(uSnowLine - 0.05, uSnowLine + 0.05, h + patches * 0.3) *
                    (1.0 - smoothstep(0.2, 0.45, steep));
-    if (toSnow > 0.0)
-        c = mix(c, textureGrad(uSnowLayer, fine, dx, dy).rgb, toSnow);
-    return c;
+    return mix(mix(ground, rock, toRock), snow, toSnow);
 }
 void main() {
     vec3 n = normalize(vNormal);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/Engine.h"
@@ -9,6 +10,17 @@
 #include "engine/input/Input.h"
 
 namespace engine {
+namespace {
+
+// Equal inputs down to the last bit (so -0 and 0 differ, and NaN equals itself): a kept matrix
+// is then exactly the one a new build would give. The inputs are floats only, with no padding.
+template <class T>
+bool cameraSameBits(const T& a, const T& b) {
+    static_assert(sizeof(T) % sizeof(float) == 0 && alignof(T) == alignof(float));
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
 
 void Camera::Reflect(TypeBuilder<Camera>& t) {
     t.field("fieldOfView", &Camera::fieldOfView)
@@ -83,12 +95,28 @@ Ray Camera::ScreenPointToRay(const Vec3& screen) const {
 }
 
 Mat4 Camera::viewMatrix() const {
-    Mat4 pose =
-        glm::translate(Mat4(1), transform().position()) * glm::mat4_cast(transform().rotation());
-    return glm::inverse(pose);
+    ViewInputs now{transform().position(), transform().rotation()};
+    if (!viewKept_ || !cameraSameBits(now, viewInputs_)) {
+        Mat4 pose = glm::translate(Mat4(1), now.position) * glm::mat4_cast(now.rotation);
+        view_ = glm::inverse(pose);
+        viewInputs_ = now;
+        viewKept_ = true;
+    }
+    return view_;
 }
 
 Mat4 Camera::projectionMatrix(float aspectRatio) const {
+    ProjectionInputs now{fieldOfView,      nearClipPlane, farClipPlane,
+                         orthographicSize, aspectRatio,   orthographic ? 1.0f : 0.0f};
+    if (!projectionKept_ || !cameraSameBits(now, projectionInputs_)) {
+        projection_ = buildProjection(aspectRatio);
+        projectionInputs_ = now;
+        projectionKept_ = true;
+    }
+    return projection_;
+}
+
+Mat4 Camera::buildProjection(float aspectRatio) const {
     float nearPlane = std::max(1e-4f, nearClipPlane);
     float farPlane = std::max(nearPlane * 1.0001f, farClipPlane);
     if (orthographic) {

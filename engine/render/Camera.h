@@ -58,6 +58,24 @@ class Camera : public Component {
     Mat4 projectionMatrix(float aspect) const;
     /// Camera space to clip space for the screen's aspect ratio.
     Mat4 projectionMatrix() const;
+
+  private:
+    // The last matrices with what they were made from: a frame projects many points from one
+    // pose, so each is built again only when its inputs change (compared bit for bit).
+    struct ViewInputs {
+        Vec3 position{0};
+        Quat rotation{1, 0, 0, 0};
+    };
+    struct ProjectionInputs {
+        float fieldOfView, nearClipPlane, farClipPlane, orthographicSize, aspect, orthographic;
+    };
+    Mat4 buildProjection(float aspectRatio) const;
+    mutable ViewInputs viewInputs_;
+    mutable Mat4 view_{1};
+    mutable bool viewKept_ = false;
+    mutable ProjectionInputs projectionInputs_{};
+    mutable Mat4 projection_{1};
+    mutable bool projectionKept_ = false;
 };
 
 }  // namespace engine

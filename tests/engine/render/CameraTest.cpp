@@ -112,5 +112,57 @@ TEST_F(CameraTest, ProjectionMatrixPutsTheNearAndFarPlanesAtTheDepthLimits) {
     EXPECT_NEAR(ahead.z, 3, 1e-4f);
 }
 
+// A camera keeps its matrices between projections; every input of them must make it build
+// them again. Two like cameras: one has projected before the change, the other not.
+struct CameraChange {
+    const char* name;
+    void (*apply)(Engine& engine, Camera& camera);
+};
+
+void PrintTo(const CameraChange& change, std::ostream* out) {
+    *out << change.name;
+}
+
+class CameraKeptMatrices : public CameraTest, public testing::WithParamInterface<CameraChange> {
+  protected:
+    CameraKeptMatrices() {
+        GameObject* o = engine.world().create("Twin");
+        o->transform().setPosition(camera->transform().position());
+        o->transform().setEulerAngles(camera->transform().eulerAngles());
+        twin = o->AddComponent<Camera>();
+    }
+    Camera* twin = nullptr;
+};
+
+TEST_P(CameraKeptMatrices, FollowEveryChangeOfTheirInputs) {
+    const Vec3 world(7, 3, 40);
+    camera->WorldToScreenPoint(world);
+    const Mat4 view = camera->viewMatrix(), projection = camera->projectionMatrix();
+    for (Camera* c : {camera, twin})
+        GetParam().apply(engine, *c);
+    EXPECT_TRUE(camera->viewMatrix() != view || camera->projectionMatrix() != projection);
+    EXPECT_EQ(camera->viewMatrix(), twin->viewMatrix());
+    EXPECT_EQ(camera->projectionMatrix(), twin->projectionMatrix());
+    EXPECT_EQ(camera->WorldToScreenPoint(world), twin->WorldToScreenPoint(world));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, CameraKeptMatrices,
+    testing::Values(
+        CameraChange{"Moved", [](Engine&, Camera& c) { c.transform().Translate(Vec3(1, 0, 0)); }},
+        CameraChange{"Turned", [](Engine&, Camera& c) { c.transform().Rotate(Vec3(0, 5, 0)); }},
+        CameraChange{"ParentMoved",
+                     [](Engine& e, Camera& c) {
+                         GameObject* rig = e.world().create("Rig");
+                         c.transform().SetParent(&rig->transform());
+                         rig->transform().setPosition(Vec3(0, -2, 0));
+                     }},
+        CameraChange{"FieldOfView", [](Engine&, Camera& c) { c.fieldOfView = 40; }},
+        CameraChange{"NearPlane", [](Engine&, Camera& c) { c.nearClipPlane = 5; }},
+        CameraChange{"FarPlane", [](Engine&, Camera& c) { c.farClipPlane = 50; }},
+        CameraChange{"Orthographic", [](Engine&, Camera& c) { c.orthographic = true; }},
+        CameraChange{"ScreenSize", [](Engine& e, Camera&) { e.setScreenSize(640, 480); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace engine

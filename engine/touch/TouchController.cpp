@@ -8,6 +8,8 @@
 #include "engine/gui/CanvasLayout.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/GuiSystem.h"
+#include "engine/gui/TextMetrics.h"
+#include "engine/gui/UIDrawing.h"
 
 namespace engine {
 namespace {
@@ -66,32 +68,53 @@ void TouchController::UpdateController() {
     }
 }
 
+void TouchController::drawZone(const TouchZone& zone, const Rect& panel, float scale,
+                               int captionSize) const {
+    const std::size_t i = static_cast<std::size_t>(zone.index);
+    BoxStyle style;
+    style.rounding = i < cornerRadius.size() ? cornerRadius[i] * scale : 0;
+    style.outline = zone.pressed_ ? Color{edgeColor.r, edgeColor.g, edgeColor.b, 1} : edgeColor;
+    style.outlineWidth = std::max(1.0f, 2 * scale);
+    drawPicture(panel, nullptr, zone.pressed_ ? pressedColor : releasedColor, 1, "", captionSize,
+                DrawCommand::Role::Zone, style);
+    const Texture icon = i < zoneTextures.size() ? zoneTextures[i] : nullptr;
+    // The icon in the upper half, the caption below it; without an icon the caption in the
+    // middle.
+    Rect caption = panel;
+    if (icon) {
+        const float side = 0.44f * panel.height;
+        drawPicture(
+            {panel.x + (panel.width - side) / 2, panel.y + 0.12f * panel.height, side, side}, icon,
+            Color{}, 1);
+        caption = {panel.x, panel.y + 0.6f * panel.height, panel.width, 0.3f * panel.height};
+    }
+    const Vec2 room{0.9f * caption.width, caption.height};
+    drawText(caption, zone.label, fittedFontSize(zone.label, captionSize, room),
+             TextAnchor::MiddleCenter, Color{});
+}
+
 void TouchController::DrawControls() {
     if (!isActiveAndEnabled())
         return;
     float screenWidth = static_cast<float>(Engine::current().screenWidth());
     float screenHeight = static_cast<float>(Engine::current().screenHeight());
-    // Captions grow with the zones.
-    int captionSize =
+    // Corners, edges and captions grow with the zones.
+    const CanvasLayout layout =
         CanvasLayout::fit({TouchZoneLayout::kReferenceWidth, TouchZoneLayout::kReferenceHeight},
-                          {screenWidth, screenHeight})
-            .fontSize(kCaptionSize);
+                          {screenWidth, screenHeight});
+    const int captionSize = layout.fontSize(kCaptionSize);
     Color before = GUI::color();
     GuiSystem* gui = GuiSystem::current();
     GuiSystem::Drawer drawer;
     if (gui) {
         drawer = gui->drawer();
-        gui->setDrawer({this, "", DrawCommand::Role::Zone});
+        gui->setDrawer({this, "", DrawCommand::Role::Plain});
     }
+    GUI::setColor(Color{});
     for (const TouchZone& zone : zones_) {
         Rect r{zone.rect.x, screenHeight - zone.rect.y - zone.rect.height, zone.rect.width,
                zone.rect.height};
-        GUI::setColor(zone.pressed_ ? pressedColor : releasedColor);
-        std::size_t i = static_cast<std::size_t>(zone.index);
-        if (i < zoneTextures.size() && zoneTextures[i])
-            GUI::DrawTexture(r, zoneTextures[i]);
-        else
-            GUI::Box(r, zone.label, captionSize);
+        drawZone(zone, r, layout.scale, captionSize);
     }
     GUI::setColor(before);
     if (gui)
@@ -111,6 +134,8 @@ void TouchController::Reflect(TypeBuilder<TouchController>& t) {
     t.field("zoneTextures", &TouchController::zoneTextures)
         .field("releasedColor", &TouchController::releasedColor)
         .field("pressedColor", &TouchController::pressedColor)
+        .field("edgeColor", &TouchController::edgeColor)
+        .field("cornerRadius", &TouchController::cornerRadius)
         .method("InitController", &TouchController::InitController)
         .method("PollController", &TouchController::PollController)
         .method("UpdateController", &TouchController::UpdateController)

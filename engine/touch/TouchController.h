@@ -28,15 +28,21 @@ class TouchController : public Component {
     static constexpr int kGun = TouchZoneLayout::kGun;
     static constexpr int kMissile = TouchZoneLayout::kMissile;
     static constexpr int kGuidedMissile = TouchZoneLayout::kGuidedMissile;
-    /// Caption size of a zone drawn without a picture, on the layout's canvas.
+    /// Caption size of a zone, on the layout's canvas.
     static constexpr int kCaptionSize = 22;
 
-    /// Zone pictures by index (a missing one draws a labelled box).
+    /// Icon of each zone by index, drawn on its panel above the caption (none: the caption
+    /// alone, in the middle).
     std::vector<Texture> zoneTextures;
-    /// Tint of a released zone.
-    Color releasedColor{1, 1, 1, 0.35f};
-    /// Tint of a pressed zone.
-    Color pressedColor{1, 1, 1, 0.8f};
+    /// Fill of a released zone's panel.
+    Color releasedColor{0.03f, 0.06f, 0.11f, 0.55f};
+    /// Fill of a pressed zone's panel.
+    Color pressedColor{0.18f, 0.27f, 0.4f, 0.85f};
+    /// Edge line of a released zone's panel; a pressed one's is drawn opaque.
+    Color edgeColor{1, 0.63f, 0.16f, 0.7f};
+    /// Corner radius of each zone's panel by index, on the layout's canvas (half the side
+    /// draws a round pad; a missing entry, square corners).
+    std::vector<float> cornerRadius{72, 18, 18, 18, 18};
 
     /// Lays the zones out for the screen and releases them.
     void InitController();
@@ -57,6 +63,7 @@ class TouchController : public Component {
   private:
     bool validIndex(int index) const;
     void layOut();
+    void drawZone(const TouchZone& zone, const Rect& panel, float scale, int captionSize) const;
     std::array<TouchZone, kZoneCount> zones_;
     std::vector<Vec2> points_;
 };

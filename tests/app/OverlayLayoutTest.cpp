@@ -182,7 +182,7 @@ TEST_P(OverlayLayoutAt, EverythingFitsTheScreen) {
             return "radar";
         if (d.object.starts_with("GUI/Health") || d.object.starts_with("UI Root/Health"))
             return "health";
-        if (d.object == "UI Root/Enemies")
+        if (d.object.starts_with("UI Root/Enemies"))  // the count and its panel
             return "enemies left";
         if (d.component == "ScreenText" && d.object.starts_with("GUI/"))
             return "counter " + d.object;

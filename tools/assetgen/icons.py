@@ -114,6 +114,11 @@ BADGES = {
     "icon_gun": (lambda x, y: union(bullet(x, y, 0.34), bullet(x, y, 0.5), bullet(x, y, 0.66)), None),
     "icon_rockets": (rocket, None),
     "icon_guided": (reticle, None),
+    # The left touch zones: push forward, push back.
+    "icon_forward": (lambda x, y: union(polygon(x, y, [(0.27, 0.5), (0.5, 0.24), (0.73, 0.5)]),
+                                        box(x, y, 0.5, 0.6, 0.075, 0.15, 0.02)), None),
+    "icon_back": (lambda x, y: union(polygon(x, y, [(0.73, 0.5), (0.5, 0.76), (0.27, 0.5)]),
+                                     box(x, y, 0.5, 0.4, 0.075, 0.15, 0.02)), None),
 }
 
 
@@ -192,12 +197,29 @@ def emblem():
     return png(size, size, shade)
 
 
+def hud_panel():
+    """The backing of the in-flight counters and health: a see-through dark plate with rounded
+    corners and a faint amber edge, twice as wide as high (stretched to its place)."""
+    width, height = 256, 128
+    pixel = 1 / height
+
+    def shade(px, py):
+        x, y = (px + 0.5) * pixel, (py + 0.5) * pixel
+        plate = box(x, y, 1.0, 0.5, 0.97, 0.47, 0.12)
+        c = over((0.0, 0.0, 0.0, 0.0), NAVY, 0.6 * coverage(plate, pixel))
+        c = over(c, AMBER, 0.5 * coverage(abs(plate + 0.012) - 0.008, pixel))
+        return tuple(round(v * 255) for v in c)
+
+    return png(width, height, shade)
+
+
 def write(folder):
     """Writes every picture as folder/NAME.png."""
     os.makedirs(folder, exist_ok=True)
     pictures = {name: badge(sign, mark) for name, (sign, mark) in BADGES.items()}
     pictures["lock"] = lock()
     pictures["logo"] = emblem()
+    pictures["hud_panel"] = hud_panel()
     for name, data in sorted(pictures.items()):
         with open(os.path.join(folder, name + ".png"), "wb") as out:
             out.write(data)

@@ -104,6 +104,8 @@ def screens(pods):
             obj("Slider", comps=[widget("UISlider", (994, 632, 270, 12), "top_right", rounding=6, value=1000,
                                         minValue=0, maxValue=1000, color=[0.3, 0.9, 0.3, 1])]),
         ]),
+        # The enemies left, on a plate of their own.
+        card_image("Enemies Panel", (590, 660, 100, 48), PANEL_COLOR, anchor="top"),
         label("Enemies", (540, 664, 200, 40), "", 28, anchor="top"),
         image("SoundOn", (1074, 662, 40, 40), (1, 1, 1, 1), "sound_on", anchor="top_right"),
         image("SoundOff", (1074, 662, 40, 40), (1, 1, 1, 1), "sound_off", active=False, anchor="top_right"),
@@ -129,14 +131,16 @@ def counter_rows():
     """The three ammunition counters with their weapon's icon and label, right of the middle column
     the dialogs keep to; rows far enough apart for the text size however much wider than high the
     screen is (fonts follow the width, rows the height)."""
-    rows = []
     white = (0.5, 0.5, 0.5, 1)
+    # A dark plate under the rows keeps them readable over snow and sand; it ends clear of the
+    # right touch zones.
+    rows = [screen_texture("CounterPanel", (1684, 844, 496, 248), white, "hud_panel")]
     weapons = [("BulletText", "GUN", "icon_gun"), ("MissileText", "ROCKETS", "icon_rockets"),
                ("GuideText", "GUIDED", "icon_guided")]
     for i, (number, name, icon) in enumerate(weapons):
         top = 1072 - 80 * i
         rows += [screen_texture(number + "Icon", (1704, top - 54, 56, 56), white, icon),
-                 screen_text(number, (2080, top), "0", 40), screen_text(number + "Label", (1780, top), name, 40)]
+                 screen_text(number, (2030, top), "0", 40), screen_text(number + "Label", (1780, top), name, 40)]
     return rows
 
 
@@ -156,8 +160,9 @@ def gui():
              guideMissileText=ref("GUI/GuideText")),
         comp("GuiScale"),
     ], children=[
-        # Below the corner widgets of ui_root(): health, the pause and exit buttons, then the
-        # counters, each label on its number's row.
+        # Below the corner widgets of ui_root(): health, the legacy pause and exit buttons (hit-tested
+        # by hand, they act only while the mission runs), then the counters, each label on its
+        # number's row.
         screen_texture("pause", (2388, 1100, 120, 100), white, "pause_button", extra=[comp("pause")]),
         screen_texture("exit", (2248, 1100, 120, 100), white, "exit_button", extra=[comp("exitMission")]),
         *counter_rows(),

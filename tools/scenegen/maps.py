@@ -8,6 +8,7 @@ import look
 import units
 from common import clip, comp, obj, ref, shape, tex
 from menu import ad_manager, camera, music_audio
+from ui import touch_controller
 from ground import Ground
 from models import building
 
@@ -164,7 +165,7 @@ def map_scene(name, spec, seed):
         units.gunship((0, 70, -250), pods=spec.get("pods", False)),
         camera(rgba(spec["sky"]), children=[music_audio("music_mission")],
                extra=[comp("CameraSmoothFollow", Target=ref("Player"), Offset=[40, 0.3, 30])]),
-        obj("_Touch Controller", comps=[comp("TouchController", zoneTextures=[tex("zone")])]),
+        touch_controller(),
         obj("Game", comps=[
             comp("GlobalGameState", player=ref("Player"), cam=ref("Main Camera"), ctrl=ref("_Touch Controller"),
                  _healthbarBG=tex("bar_bg"), _healthbarHat=tex("bar_fill")),

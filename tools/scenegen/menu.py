@@ -3,7 +3,7 @@
 import models
 from common import clip, comp, obj, ref, tex
 from ui import (ACCENT, PANEL_COLOR, button, call, canvas, card_image, group, image, label, panel, plain_button,
-                title, widget)
+                title, touch_controller, widget)
 
 ROOT = "UI Root"
 GUI = "AllGUI"
@@ -351,9 +351,9 @@ def main_menu():
                                          alignment="MiddleLeft", color=list(ACCENT))], children=[
             image("Emblem", (374, 540, 100, 100), (1, 1, 1, 1), "logo", anchor="top"),
             image("Underline", (490, 548, 412, 4), ACCENT, anchor="top", rounding=2)]),
-        # A gunship hovering over the sea behind the menu; the front end's resume step also
-        # switches its aiming focus and sound, as in a map.
-        obj("Player", tag="Player", pos=(0, 62, 20), rot=(0, 200, 0), comps=[
+        # A gunship hovering over the sea right of the menu panel, clear of the title; the front
+        # end's resume step also switches its aiming focus and sound, as in a map.
+        obj("Player", tag="Player", pos=(29, 49.5, 9), rot=(0, 215, 0), comps=[
             comp("Indicator"),
             comp("AudioSource", clip=clip("rotor"), loop=True, playOnAwake=True, spatialBlend=1, volume=0.3),
             comp("Animation", clips=[{"name": "hover", "length": 4, "loop": True}], clip="hover",
@@ -379,7 +379,7 @@ def loading():
     # The loading screen shows the touch zones on a driver that moves and fires nothing.
     return {"objects": [
         camera((0, 0, 0, 1), children=[music_audio()]),
-        obj("_Touch Controller", comps=[comp("TouchController", zoneTextures=[tex("zone")])]),
+        touch_controller(),
         obj("Driver", comps=[comp("Countdownmissile", cam=ref("Main Camera"), ctrl=ref("_Touch Controller"),
                                   _healthbarBG=tex("bar_bg"), _healthbarHat=tex("bar_fill"))]),
         obj("Loader", comps=[comp("LoadScene")]),

@@ -129,6 +129,16 @@ def screen_texture(name, inset, color, texture, active=None, extra=()):
         comp("ScreenTexture", texture=tex(texture), pixelInset=list(inset), color=list(color)), *extra])
 
 
+def touch_controller():
+    """The five touch zones as dark see-through panels edged in the accent, each with its icon
+    above its caption; the forward zone is a round pad."""
+    icons = ["icon_forward", "icon_back", "icon_gun", "icon_rockets", "icon_guided"]
+    return obj("_Touch Controller", comps=[comp(
+        "TouchController", zoneTextures=[tex(name) for name in icons], releasedColor=[0.03, 0.06, 0.11, 0.55],
+        pressedColor=[0.18, 0.27, 0.4, 0.85], edgeColor=[1.0, 0.63, 0.16, 0.7],
+        cornerRadius=[72, BUTTON_ROUNDING + 6, BUTTON_ROUNDING + 6, BUTTON_ROUNDING + 6, BUTTON_ROUNDING + 6])])
+
+
 def call(target, method, arg=None):
     """A binding; an object argument is written as a reference."""
     return bind(target, method, arg)

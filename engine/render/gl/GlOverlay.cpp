@@ -187,11 +187,14 @@ void GlOverlay::drawText(ImDrawList& list, const DrawCommand& command) {
     const Vec2 corner =
         alignedTextCorner(command.rect, Vec2(extent.x, extent.y), command.alignment);
     const int first = list.VtxBuffer.Size;
-    // A soft shadow keeps light text readable over a bright sky.
-    const Color shadow{0, 0, 0, 0.6f * command.color.a};
+    // A dark outline and a drop shadow keep light text readable over snow, sand and sky.
     const float offset = std::max(1.0f, size / 16);
-    list.AddText(font_, size, ImVec2(corner.x + offset, corner.y + offset), packed(shadow), begin,
+    const ImU32 outline = packed(Color{0.02f, 0.04f, 0.08f, 0.55f * command.color.a});
+    list.AddText(font_, size, ImVec2(corner.x + offset, corner.y + 1.5f * offset), outline, begin,
                  end);
+    const float ring = std::max(1.0f, size / 28);
+    for (const ImVec2 d : {ImVec2(-ring, 0), ImVec2(ring, 0), ImVec2(0, -ring), ImVec2(0, ring)})
+        list.AddText(font_, size, ImVec2(corner.x + d.x, corner.y + d.y), outline, begin, end);
     list.AddText(font_, size, im(corner), packed(command.color), begin, end);
     rotateVertices(list, first, command.angle, command.pivot);
 }

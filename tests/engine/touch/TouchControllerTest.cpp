@@ -3,9 +3,11 @@
 #include <array>
 #include <vector>
 
+#include "engine/core/Assets.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/gui/GuiSystem.h"
+#include "engine/gui/TextMetrics.h"
 #include "engine/gui/registerGui.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/touch/TouchController.h"
@@ -54,6 +56,15 @@ class TouchControllerTest : public ::testing::Test, protected testsupport::Engin
         driver->seen.clear();
     }
     ~TouchControllerTest() override { Log::setPrinting(true); }
+    /// The zones' panels drawn in the last frame, in zone order.
+    std::vector<DrawCommand> zonePanels() const {
+        std::vector<DrawCommand> out;
+        for (const DrawCommand& d : engine.system<GuiSystem>()->commands()) {
+            if (d.role == DrawCommand::Role::Zone)
+                out.push_back(d);
+        }
+        return out;
+    }
     Vec2 center(int zone) const {
         return TouchZoneLayout::zoneCenter(zone, engine.screenWidth(), engine.screenHeight());
     }
@@ -133,7 +144,7 @@ TEST_F(TouchControllerTest, ZonesOutsideZeroToFourAreAnError) {
 
 TEST_F(TouchControllerTest, SwitchedOffControllerReadsReleasedAndDrawsNothing) {
     frames(1);
-    EXPECT_EQ(engine.system<GuiSystem>()->commands().size(), 5u);
+    EXPECT_EQ(zonePanels().size(), 5u);
     input.holdZone(2);
     ctrl->setEnabled(false);
     frames(2);
@@ -147,14 +158,64 @@ TEST_F(TouchControllerTest, SwitchedOffControllerReadsReleasedAndDrawsNothing) {
 TEST_F(TouchControllerTest, DrawnZonesShowWhichArePressed) {
     input.holdZone(3);
     frames(1);
-    const auto& commands = engine.system<GuiSystem>()->commands();
-    ASSERT_EQ(commands.size(), 5u);
+    const std::vector<DrawCommand> panels = zonePanels();
+    ASSERT_EQ(panels.size(), 5u);
     for (int i = 0; i < 5; ++i) {
-        const DrawCommand& c = commands[static_cast<std::size_t>(i)];
+        const DrawCommand& c = panels[static_cast<std::size_t>(i)];
         EXPECT_EQ(c.color, i == 3 ? ctrl->pressedColor : ctrl->releasedColor) << i;
+        EXPECT_EQ(c.style.outline.a, i == 3 ? 1.0f : ctrl->edgeColor.a) << i;
         Rect r = TouchZoneLayout::zoneRect(i, engine.screenWidth(), engine.screenHeight());
         EXPECT_FLOAT_EQ(c.rect.y, float(engine.screenHeight()) - r.y - r.height);
     }
 }
+
+/// How a zone is drawn for its pictures: its panel's corners, its icon and its caption.
+struct ZoneLookCase {
+    const char* name;
+    int zone;
+    bool withIcon;
+    float rounding;  // on the default 1280 x 720 screen
+    const char* caption;
+};
+
+class ZoneLook : public TouchControllerTest, public ::testing::WithParamInterface<ZoneLookCase> {};
+
+TEST_P(ZoneLook, PanelIconAndCaptionKeepInsideTheZone) {
+    const ZoneLookCase& c = GetParam();
+    if (c.withIcon) {
+        ctrl->zoneTextures.assign(5, nullptr);
+        ctrl->zoneTextures[static_cast<std::size_t>(c.zone)] = Assets::texture("icon_gun");
+    }
+    frames(1);
+    const Rect zone = zonePanels().at(static_cast<std::size_t>(c.zone)).rect;
+    EXPECT_FLOAT_EQ(zonePanels()[static_cast<std::size_t>(c.zone)].style.rounding, c.rounding);
+    auto inside = [&](const Rect& r) {
+        return r.x >= zone.x && r.y >= zone.y && r.x + r.width <= zone.x + zone.width &&
+               r.y + r.height <= zone.y + zone.height;
+    };
+    int icons = 0, captions = 0;
+    for (const DrawCommand& d : engine.system<GuiSystem>()->commands()) {
+        if (d.role == DrawCommand::Role::Zone || !inside(d.rect))
+            continue;
+        icons += d.kind == DrawCommand::Kind::Picture;
+        if (d.kind == DrawCommand::Kind::Text) {
+            ++captions;
+            EXPECT_EQ(d.text, c.caption);
+            EXPECT_LE(textExtent(d.text, d.fontSize).x, d.rect.width);
+        }
+    }
+    EXPECT_EQ(icons, c.withIcon ? 1 : 0);
+    EXPECT_EQ(captions, 1);
+}
+
+const ZoneLookCase kZoneLookCases[] = {
+    {"ForwardIsARoundPad", 0, true, 72, "FWD"},
+    {"BackCaptionAlone", 1, false, 18, "BACK"},
+    {"GunWithIcon", 2, true, 18, "GUN"},
+    {"GuidedMissileCaption", 4, false, 18, "GMSL"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Zones, ZoneLook, ::testing::ValuesIn(kZoneLookCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -159,17 +159,20 @@ void GuiSystem::remove(ScreenText* element) {
 }
 void GuiSystem::add(UIWidget* widget) {
     insertInDrawingOrder(widgets_, widget);
+    if (auto* button = dynamic_cast<UIButton*>(widget))
+        insertInDrawingOrder(buttons_, button);
 }
 void GuiSystem::remove(UIWidget* widget) {
     removeFrom(widgets_, widget);
+    // By address: a widget being destroyed no longer casts to its own type.
+    std::erase_if(buttons_, [&](UIButton* b) { return static_cast<UIWidget*>(b) == widget; });
 }
 
 UIButton* GuiSystem::buttonAt(Vec2 screenPoint) const {
     UIButton* top = nullptr;
     std::pair<std::uint64_t, std::size_t> topKey{0, 0};
-    for (UIWidget* w : widgets_) {
-        auto* button = dynamic_cast<UIButton*>(w);
-        if (!button || !button->pressable() || !button->screenRect().contains(screenPoint))
+    for (UIButton* button : buttons_) {
+        if (!button->pressable() || !button->screenRect().contains(screenPoint))
             continue;
         auto key = creationKey(*button);
         if (!top || key > topKey) {

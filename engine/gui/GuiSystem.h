@@ -83,6 +83,7 @@ class GuiSystem : public EngineSystem {
     std::vector<ScreenTexture*> textures_;
     std::vector<ScreenText*> texts_;
     std::vector<UIWidget*> widgets_;
+    std::vector<UIButton*> buttons_;  // the widgets that are buttons, in drawing order
     Ref<UIButton> hovered_;
     Ref<UICanvas> canvas_;
     Drawer drawer_;

@@ -110,6 +110,23 @@ TEST_F(UIButtonTest, PointerPressRunsOnlyTheTopmostButtonOnce) {
     EXPECT_EQ(receiver->calls, (std::vector<std::string>{"Count 2", "Count 1"}));
 }
 
+TEST_F(UIButtonTest, PointerPressesFollowButtonsThatComeAndGo) {
+    button("Below", {0, 0, 200, 200}, {bind("Receiver.Count", 1)});
+    auto* above = button("Above", {50, 50, 100, 100}, {bind("Receiver.Count", 2)});
+    // A picture on top is no button: the press goes through it.
+    engine.world().create("Picture")->AddComponent<UIImage>()->rect = {0, 0, 200, 200};
+    input.pointerClick({60, 60});
+    frames(2);
+    engine.world().destroy(&above->gameObject());
+    frames();
+    input.pointerClick({60, 60});
+    frames(2);
+    button("Late", {50, 50, 100, 100}, {bind("Receiver.Count", 3)});
+    input.pointerClick({60, 60});
+    frames(2);
+    EXPECT_EQ(receiver->calls, (std::vector<std::string>{"Count 2", "Count 1", "Count 3"}));
+}
+
 TEST_F(UIButtonTest, WidgetsFollowTheirPanelPosition) {
     auto* panel = engine.world().create("Panel");
     auto* b = button("Button", {10, 10, 100, 40}, {bind("Receiver.Plain")});

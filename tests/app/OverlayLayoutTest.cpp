@@ -322,6 +322,17 @@ TEST_F(OverlayLayout, EntriesNameWhoDrewWhatWhereInScreenPixels) {
     EXPECT_TRUE(entries("UI Root/Buttons/Exit", "UIButton", "text").empty())
         << "an icon, no caption";
     EXPECT_EQ(entries("_Touch Controller", "TouchController", "zone").size(), 5u);
+    EXPECT_EQ(entries("_Touch Controller", "TouchController", "texture").size(), 5u)
+        << "an icon on every zone";
+    EXPECT_EQ(entries("_Touch Controller", "TouchController", "text").size(), 5u)
+        << "a caption on every zone";
+    // The legacy pair is drawn as the mission menu and the way out, unlike the corner's pair.
+    const auto legacyPause = entries("GUI/pause", "ScreenTexture", "texture");
+    const auto legacyExit = entries("GUI/exit", "ScreenTexture", "texture");
+    ASSERT_EQ(legacyPause.size(), 1u);
+    ASSERT_EQ(legacyExit.size(), 1u);
+    EXPECT_EQ(legacyPause[0].at("texture"), "menu_button");
+    EXPECT_EQ(legacyExit[0].at("texture"), "leave_button");
     EXPECT_FALSE(entries("Player", "RadarSystem", "texture").empty());
     EXPECT_EQ(entries("UI Root/Health/Slider", "UISlider", "slider").size(), 2u);
     const auto gun = entries("GUI/BulletText", "ScreenText", "text");

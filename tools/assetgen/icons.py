@@ -114,6 +114,13 @@ BADGES = {
     "icon_gun": (lambda x, y: union(bullet(x, y, 0.34), bullet(x, y, 0.5), bullet(x, y, 0.66)), None),
     "icon_rockets": (rocket, None),
     "icon_guided": (reticle, None),
+    # The legacy in-flight buttons: the mission menu (pause) and leaving the mission.
+    "menu_button": (lambda x, y: union(box(x, y, 0.5, 0.35, 0.18, 0.035, 0.02), box(x, y, 0.5, 0.5, 0.18, 0.035, 0.02),
+                                       box(x, y, 0.5, 0.65, 0.18, 0.035, 0.02)), None),
+    "leave_button": (lambda x, y: union(
+        max(box(x, y, 0.42, 0.5, 0.14, 0.2, 0.02), -box(x, y, 0.42, 0.5, 0.095, 0.155), -box(x, y, 0.56, 0.5, 0.05, 0.08)),
+        box(x, y, 0.56, 0.5, 0.12, 0.03, 0.01),
+        polygon(x, y, [(0.64, 0.4), (0.76, 0.5), (0.64, 0.6)])), None),
     # The left touch zones: push forward, push back.
     "icon_forward": (lambda x, y: union(polygon(x, y, [(0.27, 0.5), (0.5, 0.24), (0.73, 0.5)]),
                                         box(x, y, 0.5, 0.6, 0.075, 0.15, 0.02)), None),

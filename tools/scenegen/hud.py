@@ -160,11 +160,12 @@ def gui():
              guideMissileText=ref("GUI/GuideText")),
         comp("GuiScale"),
     ], children=[
-        # Below the corner widgets of ui_root(): health, the legacy pause and exit buttons (hit-tested
-        # by hand, they act only while the mission runs), then the counters, each label on its
-        # number's row.
-        screen_texture("pause", (2388, 1100, 120, 100), white, "pause_button", extra=[comp("pause")]),
-        screen_texture("exit", (2248, 1100, 120, 100), white, "exit_button", extra=[comp("exitMission")]),
+        # Below the corner widgets of ui_root(): health, then the legacy pause and exit buttons
+        # (hit-tested by hand, they act only while the mission runs), drawn as the mission menu
+        # and the way out so they do not read as a second copy of the corner's pair; then the
+        # counters, each label on its number's row.
+        screen_texture("pause", (2388, 1100, 120, 100), white, "menu_button", extra=[comp("pause")]),
+        screen_texture("exit", (2248, 1100, 120, 100), white, "leave_button", extra=[comp("exitMission")]),
         *counter_rows(),
         obj("Health", children=[
             screen_texture("Background", (1988, 1220, 540, 36), (0.2, 0.2, 0.2, 0.8), "bar"),

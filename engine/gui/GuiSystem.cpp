@@ -76,6 +76,7 @@ void GuiSystem::frameStart() {
 }
 
 void GuiSystem::guiBegin() {
+    commands_.swap(spare_);
     commands_.clear();
     recording_ = true;
     resetState();
@@ -123,6 +124,8 @@ void GuiSystem::record(DrawCommand&& command) {
     if (command.role == DrawCommand::Role::Plain && command.kind != DrawCommand::Kind::Text)
         command.role = drawer_.role;
     if (const Component* c = drawer_.component) {
+        if (commands_.size() < spare_.size())
+            command.object.swap(spare_[commands_.size()].object);  // no allocation
         command.object = c->gameObject().path();
         command.component = c->typeName();
     } else {

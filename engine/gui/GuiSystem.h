@@ -79,6 +79,8 @@ class GuiSystem : public EngineSystem {
 
   private:
     std::vector<DrawCommand> commands_;
+    // The frame before's commands: their path strings lend their storage to this frame's.
+    std::vector<DrawCommand> spare_;
     // In drawing order: the objects' creation order, then the order of components on an object.
     std::vector<ScreenTexture*> textures_;
     std::vector<ScreenText*> texts_;

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/gui/GUI.h"
+#include "engine/gui/GuiSystem.h"
 #include "engine/gui/ScreenText.h"
 #include "engine/gui/ScreenTexture.h"
 #include "engine/gui/TextMetrics.h"
@@ -59,6 +60,45 @@ TEST_F(GuiOverlayTest, DrawCallsRecordRectanglesColourAndTextInOrder) {
     frames();
     ASSERT_EQ(commands().size(), 2u);
     EXPECT_EQ(commands()[0].color, (Color{1, 1, 1, 1}));
+}
+
+TEST_F(GuiOverlayTest, EachFramesCommandsNameOnlyTheirOwnDrawers) {
+    auto* panel = engine.world().create("A panel with a long name");
+    auto* a = engine.world().create("The first drawer")->AddComponent<Drawer>();
+    a->transform().SetParent(&panel->transform());
+    auto* b = engine.world().create("B")->AddComponent<Drawer>();
+    auto drawers = [&] {
+        std::vector<std::string> names;
+        for (const DrawCommand& c : commands())
+            names.push_back(c.object + "|" + c.component);
+        return names;
+    };
+    const std::string aName = "A panel with a long name/The first drawer|" + a->typeName();
+    const std::string bName = "B|" + b->typeName();
+    auto twoPictures = [] {
+        GUI::DrawTexture({0, 0, 1, 1}, picture());
+        GUI::DrawTexture({0, 0, 2, 2}, picture());
+    };
+    a->draw = twoPictures;
+    frames();
+    EXPECT_EQ(drawers(), (std::vector<std::string>{aName, aName}));
+    // Fewer commands, by other drawers: an engine service's names no object.
+    a->draw = nullptr;
+    b->draw = [] {
+        GuiSystem::current()->setDrawer({nullptr, "Service", DrawCommand::Role::Plain});
+        GUI::DrawTexture({0, 0, 1, 1}, picture());
+    };
+    frames(2);
+    EXPECT_EQ(drawers(), (std::vector<std::string>{"|Service"}));
+    a->draw = twoPictures;
+    b->draw = [] { GUI::DrawTexture({0, 0, 3, 3}, picture()); };
+    frames();
+    EXPECT_EQ(drawers(), (std::vector<std::string>{aName, aName, bName}));
+    panel->setName("Dock");  // a new path from the next frame on
+    frames();
+    EXPECT_EQ(drawers(),
+              (std::vector<std::string>{"Dock/The first drawer|" + a->typeName(),
+                                        "Dock/The first drawer|" + a->typeName(), bName}));
 }
 
 TEST_F(GuiOverlayTest, RotationAboutAPivotAppliesToLaterDrawingsAndCancels) {

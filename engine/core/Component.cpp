@@ -1,5 +1,8 @@
 #include "engine/core/Component.h"
 
+#include <map>
+#include <typeindex>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
@@ -32,8 +35,15 @@ const std::string& Component::name() const {
     return owner_->name();
 }
 
-std::string Component::typeName() const {
-    return type_ ? type_->name : typeNameOf(typeid(*this));
+const std::string& Component::typeName() const {
+    if (type_)
+        return type_->name;
+    // An unregistered type (a test's) is named once.
+    static std::map<std::type_index, std::string> cppNames;
+    auto [at, added] = cppNames.try_emplace(std::type_index(typeid(*this)));
+    if (added)
+        at->second = typeNameOf(typeid(*this));
+    return at->second;
 }
 
 int Component::StartCoroutine(Task task) {

@@ -75,7 +75,7 @@ class Component : public std::enable_shared_from_this<Component> {
     /// The registered type, or null for an unregistered type.
     const TypeInfo* typeInfo() const { return type_; }
     /// Registered type name (or the C++ name).
-    std::string typeName() const;
+    const std::string& typeName() const;
     /// True once Start has run.
     bool started() const { return started_; }
     /// True when the frame hooks reach it: started, enabled and on an active object (kept by

@@ -53,6 +53,20 @@ TEST_F(MessageTest, RegisteredFieldsReadBack) {
     EXPECT_EQ(r->typeName(), "Recorder");
 }
 
+struct UnregisteredOne : Component {};
+struct UnregisteredTwo : Component {};
+
+TEST_F(MessageTest, UnregisteredTypesGoByTheirOwnCppNames) {
+    auto* object = engine.world().create("Plain");
+    auto* one = object->AddComponent<UnregisteredOne>();
+    auto* two = object->AddComponent<UnregisteredTwo>();
+    auto* another = engine.world().create("Other")->AddComponent<UnregisteredOne>();
+    EXPECT_EQ(one->typeName(), typeNameOf(typeid(UnregisteredOne)));
+    EXPECT_EQ(two->typeName(), typeNameOf(typeid(UnregisteredTwo)));
+    EXPECT_NE(one->typeName(), two->typeName());
+    EXPECT_EQ(another->typeName(), one->typeName());
+}
+
 }  // namespace
 
 namespace {

@@ -11,13 +11,8 @@
 namespace engine {
 namespace {
 
-#ifdef __EMSCRIPTEN__
-// The browser build packs the font with the game's data.
-constexpr const char* kOverlayFontFile = "/fonts/DejaVuSans-Bold.ttf";
-#else
-// Debian's fonts-dejavu-core, a dependency of the game.
+// Debian's fonts-dejavu-core, a dependency of the game (the browser build packs it at this path).
 constexpr const char* kOverlayFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-#endif
 
 // Decodes one UTF-8 character at text[at], moving at past it; a malformed sequence gives
 // U+FFFD and moves one byte.

@@ -77,7 +77,7 @@ string(JOIN " " CMAKE_EXE_LINKER_FLAGS -fexceptions -sASYNCIFY -sASYNCIFY_STACK_
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sEXIT_RUNTIME=1 -sFORCE_FILESYSTEM=1 -lidbfs.js
   "-sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,UTF8ToString]"
   "--preload-file ${CMAKE_SOURCE_DIR}/data@/data"
-  "--preload-file /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf"
+  "--preload-file /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf@/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
   "--pre-js ${RF_WEB_FILES}/pre.js")
 # Dear ImGui's GL backend picks the GLES 2 dialect for the browser unless told WebGL 2's.
 add_compile_definitions(IMGUI_IMPL_OPENGL_ES3)

@@ -3,9 +3,9 @@
 #ifdef __EMSCRIPTEN__
 namespace engine::gl {
 
-// The browser build packs its one font with the game's data.
+// The browser build packs its one font at the path Debian installs it to.
 std::vector<std::string> overlayFontFiles() {
-    return {"/fonts/DejaVuSans-Bold.ttf"};
+    return {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"};
 }
 
 }  // namespace engine::gl

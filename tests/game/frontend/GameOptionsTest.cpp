@@ -33,7 +33,7 @@ class GameOptionsTest : public gametest::StateFixture {
         options->invertText = object("Invert").AddComponent<engine::UIText>();
     }
     ~GameOptionsTest() override {
-        engine::setRenderQuality(engine::RenderQuality::Medium);
+        engine::setRenderQuality(engine::kDefaultRenderQuality);
         engine::Settings::use(nullptr);
     }
 
@@ -55,6 +55,19 @@ TEST_F(GameOptionsTest, AFreshInstallShowsTheDefaultsAndStoresNothing) {
         EXPECT_FALSE(engine::Settings::HasKey(key)) << key;
     EXPECT_FLOAT_EQ(GameOptions::tiltFactor(), 1);
     EXPECT_FALSE(GameOptions::tiltInverted());
+}
+
+// With no stored choice the renderer runs at the device's default (Medium on the desktop, Low in
+// the browser), and a step goes on from it.
+TEST_F(GameOptionsTest, AFreshInstallRunsAtTheDevicesDefaultQuality) {
+    EXPECT_EQ(engine::kDefaultRenderQuality, engine::RenderQuality::Medium);
+    engine::setRenderQuality(engine::RenderQuality::High);
+    frames(1);
+    EXPECT_EQ(engine::renderQuality(), engine::kDefaultRenderQuality);
+    options->StepGraphicsQuality(-1);
+    EXPECT_EQ(stored("GraphicsQuality"), 0);
+    EXPECT_EQ(engine::renderQuality(), engine::RenderQuality::Low);
+    EXPECT_EQ(options->qualityText->text, "Low");
 }
 
 TEST_F(GameOptionsTest, StoredValuesAreAppliedAtStart) {

@@ -371,17 +371,21 @@ async function figures(browser, origin) {
     });
     await page.goto(origin + '/index.html');
     const menuAt = await until('the main menu', () => page.evaluate(() => window.rotorfallMenuAt));
+    await page.close();
 
-    // Frames per second in flight over the biggest map.
-    await page.goto(origin + '/index.html?scene=' + encodeURIComponent('Desert 1'));
-    let s = await settled(page, 'UI Root/Start', 120, desk);
-    await page.mouse.click(...centreOf(s, 'UI Root/Start', 'button', desk));
+    // Frames per second in flight over the biggest map, on a page of its own: the poll above
+    // would run again on every load of its page and read the whole state every 10 ms.
+    const flight = await context.newPage();
+    await flight.setViewport(desk);
+    await flight.goto(origin + '/index.html?scene=' + encodeURIComponent('Desert 1'));
+    let s = await settled(flight, 'UI Root/Start', 120, desk);
+    await flight.mouse.click(...centreOf(s, 'UI Root/Start', 'button', desk));
     // A fresh store shows the help first ("Tap to play").
-    s = await settled(page, 'UI Root/Guide', 60, desk);
-    await page.mouse.click(...centreOf(s, 'UI Root/Guide', 'button', desk));
-    await stateWhen(page, 'the flight over "Desert 1"', (s) => s.timeScale === 1);
+    s = await settled(flight, 'UI Root/Guide', 60, desk);
+    await flight.mouse.click(...centreOf(s, 'UI Root/Guide', 'button', desk));
+    await stateWhen(flight, 'the flight over "Desert 1"', (s) => s.timeScale === 1);
     await sleep(1000);
-    const count = () => page.evaluate(() => ({frame: Module.rotorfallState().frame, at: performance.now()}));
+    const count = () => flight.evaluate(() => ({frame: Module.rotorfallState().frame, at: performance.now()}));
     const first = await count();
     await sleep(5000);
     const last = await count();

@@ -15,7 +15,7 @@
 namespace {
 
 /// The gunship with its launchers, its crosshair and a chase camera, and one enemy.
-class AutopilotTest : public gametest::GunshipFixture {
+class AutopilotTest : public testsupport::GunshipFixture {
   protected:
     AutopilotTest() {
         // Light enough that the thrust zone moves it at a few tens of units per second.
@@ -121,11 +121,11 @@ TEST_F(AutopilotTest, LetsGoWhenTheGunshipGoesAway) {
     EXPECT_EQ(engine.input().acceleration, engine::Vec3(0, 0, -1));
 }
 
-using AutopilotCommandTest = apptest::RunnerTest;
+using AutopilotCommandTest = testsupport::RunnerTest;
 
 TEST_F(AutopilotCommandTest, TakesOnOrOff) {
     start([](app::RunOptions& o) {
-        o.dataRoot = apptest::fixture("stateplayer");
+        o.dataRoot = testsupport::fixture("stateplayer");
         o.scene = "Sea";
     });
     EXPECT_EQ(script("frames 1\nautopilot on\nframes 5\nautopilot off\nframes 1\n"), 0) << printed;

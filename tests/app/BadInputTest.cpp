@@ -13,8 +13,10 @@
 #include "tests/support/CaseName.h"
 #include "tests/support/RunnerTest.h"
 
-namespace apptest {
 namespace {
+
+using testsupport::BinaryRunTest;
+using testsupport::fixture;
 
 std::string nested(const std::string& open, const std::string& close, int depth) {
     std::string text;
@@ -252,4 +254,3 @@ INSTANTIATE_TEST_SUITE_P(
     testsupport::CaseLabel());
 
 }  // namespace
-}  // namespace apptest

@@ -6,8 +6,9 @@
 
 #include "tests/support/BinaryRunTest.h"
 
-namespace apptest {
 namespace {
+
+using testsupport::BinaryRunTest;
 
 // --check-data over a data root whose scene refers to one model with its file and one without,
 // beside a picture file that is not a picture.
@@ -80,4 +81,3 @@ TEST_F(CheckDataAssets, ASoundClipWithoutItsFileIsReportedOnceInPlayAndPlayGoesO
 }
 
 }  // namespace
-}  // namespace apptest

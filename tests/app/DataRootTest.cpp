@@ -42,7 +42,7 @@ class DataRootPlaces : public ::testing::TestWithParam<PlaceCase> {};
 
 TEST_P(DataRootPlaces, TheFirstFolderWithASceneListWins) {
     const PlaceCase& c = GetParam();
-    engine::test::TempDir dir;
+    testsupport::TempDir dir;
     const std::vector<std::string> candidates =
         app::dataRootCandidates(dir / "prefix/bin/rotorfall", "../share/rotorfall", dir / "usr");
     const bool holds[] = {c.installed, c.buildLink, c.installPath};

@@ -16,8 +16,9 @@
 #include "tests/support/BinaryRunTest.h"
 #include "tests/support/CaseName.h"
 
-namespace apptest {
 namespace {
+
+using testsupport::BinaryRunTest;
 
 /// The game's own scenes driven headless by the scripts of tests/fixtures/e2e, each run with a
 /// fresh settings store.
@@ -195,4 +196,3 @@ INSTANTIATE_TEST_SUITE_P(Maps, EveryMap,
                          [](const auto& info) { return testsupport::caseName(info.param.scene); });
 
 }  // namespace
-}  // namespace apptest

@@ -7,8 +7,10 @@
 #include "tests/support/BinaryRunTest.h"
 #include "tests/support/RunnerTest.h"
 
-namespace apptest {
 namespace {
+
+using testsupport::BinaryRunTest;
+using testsupport::fixture;
 
 // Runs the real executable through the shell.
 using EndToEnd = BinaryRunTest;
@@ -84,4 +86,3 @@ TEST_F(EndToEnd, AWindowedRunSaysOnceThatItRunsHeadless) {
 }
 
 }  // namespace
-}  // namespace apptest

@@ -6,11 +6,11 @@
 
 namespace {
 
-class FrontendAutomationTest : public apptest::RunnerTest {
+class FrontendAutomationTest : public testsupport::RunnerTest {
   protected:
     void startScripted() {
         start([](app::RunOptions& o) {
-            o.dataRoot = apptest::fixture("frontend");
+            o.dataRoot = testsupport::fixture("frontend");
             o.ads = "scripted";
         });
     }
@@ -62,7 +62,7 @@ TEST_F(FrontendAutomationTest, AdLinesNeedTheScriptedServiceAndKnownEvents) {
     EXPECT_EQ(script("ad sparkles\n"), 2);
     EXPECT_NE(printed.find("sparkles"), std::string::npos) << printed;
     EXPECT_EQ(script("ad ad_loaded\n"), 2);
-    start([](app::RunOptions& o) { o.dataRoot = apptest::fixture("frontend"); });
+    start([](app::RunOptions& o) { o.dataRoot = testsupport::fixture("frontend"); });
     EXPECT_EQ(script("ad initialized\n"), 2);
     EXPECT_NE(printed.find("--ads scripted"), std::string::npos) << printed;
 }

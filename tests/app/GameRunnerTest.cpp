@@ -8,9 +8,11 @@
 #include "tests/support/CaseName.h"
 #include "tests/support/RunnerTest.h"
 
-namespace apptest {
 namespace {
 
+using testsupport::AppCounter;
+using testsupport::fixture;
+using testsupport::RunnerTest;
 using nlohmann::json;
 
 TEST_F(RunnerTest, FramesSecondsAndFrameTime) {
@@ -191,4 +193,3 @@ TEST_F(RunnerTest, FramesSampleTheScriptedInputAndRunThePhysicsAndOverlay) {
 }
 
 }  // namespace
-}  // namespace apptest

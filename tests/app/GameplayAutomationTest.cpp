@@ -6,9 +6,10 @@
 #include "game/state/GlobalGameState.h"
 #include "tests/support/RunnerTest.h"
 
-namespace apptest {
 namespace {
 
+using testsupport::fixture;
+using testsupport::RunnerTest;
 using nlohmann::json;
 
 /// Runs over the map-scene fixture with the driver and the gunship.
@@ -119,4 +120,3 @@ TEST_F(GameplayRunTest, BadTiltAndZoneLinesAreNamed) {
 }
 
 }  // namespace
-}  // namespace apptest

@@ -13,9 +13,9 @@
 #include "tests/support/BinaryRunTest.h"
 #include "tests/support/RawSettings.h"
 
-namespace apptest {
 namespace {
 
+using testsupport::BinaryRunTest;
 using nlohmann::json;
 
 /// The main menu of the game's own scenes as a player meets it: the stored settings, the
@@ -101,7 +101,7 @@ class BadStoredProgress : public MenuFlows, public ::testing::WithParamInterface
 
 TEST_P(BadStoredProgress, IsReportedOnceAndTheMenuOpensTheRightMaps) {
     const BadProgress& c = GetParam();
-    engine::test::RawSettings(database()).put("MaxLevel", c.literal);
+    testsupport::RawSettings(database()).put("MaxLevel", c.literal);
     // The selection, a mission and the main menu again: the store is read at every start.
     Result r =
         play(text("selection.txt") + "expect /engine/maxLevel == " + std::to_string(c.maxLevel) +
@@ -273,4 +273,3 @@ TEST_F(MenuFlows, NativeAdsUseTheNativeUnitAndLeaveWithTheMenu) {
 }
 
 }  // namespace
-}  // namespace apptest

@@ -5,8 +5,9 @@
 
 #include "tests/support/BinaryRunTest.h"
 
-namespace apptest {
 namespace {
+
+using testsupport::BinaryRunTest;
 
 /// Runs the game binary on the shipped data, headless, with the simulated ad service, and
 /// reads the state document at the end.
@@ -86,4 +87,3 @@ INSTANTIATE_TEST_SUITE_P(Screens, MenuPicture, ::testing::ValuesIn(kPictureCases
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace apptest

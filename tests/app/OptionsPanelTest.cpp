@@ -5,8 +5,9 @@
 
 #include "tests/support/BinaryRunTest.h"
 
-namespace apptest {
 namespace {
+
+using testsupport::BinaryRunTest;
 
 // The main menu tapped into, then its options panel opened and come to rest.
 const std::string kOpenOptions =
@@ -102,4 +103,3 @@ TEST_F(OptionsPanel, TheSettingsAreKeptForTheNextRun) {
 }
 
 }  // namespace
-}  // namespace apptest

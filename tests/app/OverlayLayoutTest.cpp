@@ -11,8 +11,9 @@
 #include "engine/gui/TextMetrics.h"
 #include "tests/support/BinaryRunTest.h"
 
-namespace apptest {
 namespace {
+
+using testsupport::BinaryRunTest;
 
 /// One drawing of the state document's overlay.
 struct OverlayDrawn {
@@ -391,4 +392,3 @@ INSTANTIATE_TEST_SUITE_P(SizesAndButtons, PointerAt,
                          });
 
 }  // namespace
-}  // namespace apptest

@@ -10,9 +10,13 @@
 #include "tests/support/BinaryRunTest.h"
 #include "tests/support/Picture.h"
 
-namespace apptest {
 // Named, so its helpers stay apart from the other test sources compiled in the same batch.
 namespace playerdisplays {
+
+using testsupport::BinaryRunTest;
+using testsupport::near;
+using testsupport::Picture;
+using testsupport::runRotorfall;
 
 /// The opening of a mission as a player starts it: its briefing button in the main menu, then a
 /// tap through the start panel.
@@ -223,4 +227,3 @@ TEST_F(PlayerDisplays, RocketFlashIsRedAtTheEdgesOnScreen) {
 }
 
 }  // namespace playerdisplays
-}  // namespace apptest

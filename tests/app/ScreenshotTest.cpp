@@ -5,8 +5,12 @@
 
 #include "tests/support/Picture.h"
 
-namespace apptest {
 namespace {
+
+using testsupport::lookFixture;
+using testsupport::near;
+using testsupport::Picture;
+using testsupport::runRotorfall;
 
 // True when every channel of c lies between those of a and b, give or take tolerance.
 bool between(const std::array<int, 3>& c, const std::array<int, 3>& a, const std::array<int, 3>& b,
@@ -55,7 +59,7 @@ class Screenshot : public ::testing::Test {
         return Picture::load(file);
     }
 
-    engine::test::TempDir dir;
+    testsupport::TempDir dir;
 };
 
 TEST_F(Screenshot, ShowsSkySeaTerrainMeshesAndOverlayText) {
@@ -188,4 +192,3 @@ TEST_F(Screenshot, AnUnwritableFileIsAnError) {
 }
 
 }  // namespace
-}  // namespace apptest

@@ -5,8 +5,10 @@
 #include "tests/support/CaseName.h"
 #include "tests/support/RunnerTest.h"
 
-namespace apptest {
 namespace {
+
+using testsupport::AppCounter;
+using testsupport::RunnerTest;
 
 // The commands are those of a started run.
 class ScriptParse : public RunnerTest {
@@ -88,4 +90,3 @@ TEST_F(ScriptParse, ReportsEveryBadLine) {
 }
 
 }  // namespace
-}  // namespace apptest

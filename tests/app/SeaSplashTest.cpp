@@ -6,8 +6,9 @@
 #include "tests/support/BinaryRunTest.h"
 #include "tests/support/CaseName.h"
 
-namespace apptest {
 namespace {
+
+using testsupport::BinaryRunTest;
 
 class SeaSplash : public BinaryRunTest, public ::testing::WithParamInterface<const char*> {};
 
@@ -29,4 +30,3 @@ INSTANTIATE_TEST_SUITE_P(Maps, SeaSplash,
                          [](const auto& info) { return testsupport::caseName(info.param); });
 
 }  // namespace
-}  // namespace apptest

@@ -17,8 +17,15 @@
 #include "tests/support/CaseName.h"
 #include "tests/support/ShippedScene.h"
 
-namespace apptest {
 namespace {
+
+using testsupport::BinaryRunTest;
+using testsupport::enemyHealthByPath;
+using testsupport::kShippedFrameTime;
+using testsupport::kShippedMaps;
+using testsupport::ShippedScene;
+using testsupport::unitHealthIn;
+using testsupport::unitRoot;
 
 class EveryMapScene : public ShippedScene, public ::testing::WithParamInterface<const char*> {};
 
@@ -180,4 +187,3 @@ INSTANTIATE_TEST_SUITE_P(Maps, HoverUnderFire, ::testing::Range(0, 10), [](const
 });
 
 }  // namespace
-}  // namespace apptest

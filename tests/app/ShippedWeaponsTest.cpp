@@ -13,9 +13,9 @@
 
 #include "tests/support/BinaryRunTest.h"
 
-namespace apptest {
 namespace {
 
+using testsupport::BinaryRunTest;
 using nlohmann::json;
 
 /// The shipped map whose gunship carries the pods as well as the three launchers.
@@ -325,4 +325,3 @@ TEST_F(ShippedPods, TheReloadButtonRefillsBothPodsMagazines) {
 }
 
 }  // namespace
-}  // namespace apptest

@@ -4,13 +4,17 @@
 
 namespace {
 
-class UiCommandsTest : public apptest::RunnerTest {
+class UiCommandsTest : public testsupport::RunnerTest {
   protected:
     void SetUp() override {
-        start([](app::RunOptions& o) { o.dataRoot = apptest::fixture("ui"); });
+        start([](app::RunOptions& o) { o.dataRoot = testsupport::fixture("ui"); });
     }
     int hits() {
-        return runner->engine().world().find("Target")->GetComponent<apptest::AppCounter>()->hits;
+        return runner->engine()
+            .world()
+            .find("Target")
+            ->GetComponent<testsupport::AppCounter>()
+            ->hits;
     }
 };
 

@@ -10,8 +10,9 @@
 #include "engine/core/Log.h"
 #include "tests/support/Picture.h"
 
-namespace apptest {
 namespace {
+
+using testsupport::lookFixture;
 
 SDL_Event keyEvent(SDL_Scancode code, bool down) {
     SDL_Event e{};
@@ -36,12 +37,12 @@ class WindowedRecord : public ::testing::Test {
   protected:
     void SetUp() override {
         RF_REQUIRE_DISPLAY();
-        engine::test::XvfbDisplay::shared().useInThisProcess();
+        testsupport::XvfbDisplay::shared().useInThisProcess();
         engine::Log::setPrinting(false);
     }
     void TearDown() override { engine::Log::setPrinting(true); }
 
-    engine::test::TempDir dir;
+    testsupport::TempDir dir;
 };
 
 TEST_F(WindowedRecord, ARecordedRunReplaysHeadlessToTheSameState) {
@@ -94,4 +95,3 @@ TEST_F(WindowedRecord, ARecordedRunReplaysHeadlessToTheSameState) {
 }
 
 }  // namespace
-}  // namespace apptest

@@ -10,7 +10,6 @@
 #include "tests/support/Picture.h"
 #include "tests/support/XvfbDisplay.h"
 
-namespace apptest {
 namespace {
 
 struct HeardCase {
@@ -31,7 +30,7 @@ class WindowedSound : public ::testing::TestWithParam<HeardCase> {
         const std::string script = dir / "script.txt";
         std::ofstream(script) << c.script;
         const std::string command =
-            "ALSOFT_CONF='" + config + "' DISPLAY=" + engine::test::XvfbDisplay::shared().name() +
+            "ALSOFT_CONF='" + config + "' DISPLAY=" + testsupport::XvfbDisplay::shared().name() +
             " '" + RF_BINARY + "' --data-dir '" + dir.path() + "/store' --data-root '" +
             RF_DATA_DIR + "' --scene '" + c.scene + "' --script '" + script +
             "' </dev/null >/dev/null 2>/dev/null";
@@ -42,7 +41,7 @@ class WindowedSound : public ::testing::TestWithParam<HeardCase> {
         return heard;
     }
 
-    engine::test::TempDir dir;
+    testsupport::TempDir dir;
 };
 
 TEST_P(WindowedSound, EveryHalfSecondIsHeard) {
@@ -68,4 +67,3 @@ INSTANTIATE_TEST_SUITE_P(
     testsupport::CaseLabel());
 
 }  // namespace
-}  // namespace apptest

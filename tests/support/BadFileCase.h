@@ -19,7 +19,7 @@ struct BadFileCase {
     const char* mention;
 
     /// Writes the file into dir (unless it is the missing one); its path.
-    std::string writeInto(const engine::test::TempDir& dir) const {
+    std::string writeInto(const TempDir& dir) const {
         const std::string path = dir.path() + "/" + file;
         if (std::string(label) != "missing")
             std::ofstream(path, std::ios::binary) << bytes;

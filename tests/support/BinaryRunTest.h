@@ -10,7 +10,7 @@
 
 #include "tests/support/TempDir.h"
 
-namespace apptest {
+namespace testsupport {
 
 /// Runs the real executable through the shell with its settings store in a fresh temporary
 /// directory per test.
@@ -52,9 +52,9 @@ class BinaryRunTest : public ::testing::Test {
         return file;
     }
 
-    engine::test::TempDir dir;
+    TempDir dir;
     /// A command the executable is started through (like setpriv), or "".
     std::string launcher;
 };
 
-}  // namespace apptest
+}  // namespace testsupport

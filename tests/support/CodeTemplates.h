@@ -8,7 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
 
-namespace weaponstest {
+namespace testsupport {
 
 /// Spawn templates built in code: each name has a builder that fills the fresh copy.
 class CodeTemplates : public engine::TemplateSource {
@@ -53,4 +53,4 @@ class CodeTemplates : public engine::TemplateSource {
     std::map<std::string, int> counts_;
 };
 
-}  // namespace weaponstest
+}  // namespace testsupport

@@ -11,7 +11,7 @@
 #include "game/player/HittedGUI.h"
 #include "tests/support/GunshipFixture.h"
 
-namespace gametest {
+namespace testsupport {
 
 /// The gunship with its health displays, hit flash, smoke and the panels the continue offer and
 /// the failure switch.
@@ -80,4 +80,4 @@ class DamageFixture : public GunshipFixture {
     engine::ParticleSystem* smoke = nullptr;
 };
 
-}  // namespace gametest
+}  // namespace testsupport

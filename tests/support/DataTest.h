@@ -14,7 +14,7 @@
 #include "engine/data/DataLibrary.h"
 #include "tests/support/TempDir.h"
 
-namespace datatest {
+namespace testsupport {
 
 /// A field of every kind scene data can set.
 enum class Mood { Calm, Angry };
@@ -111,9 +111,9 @@ class DataTest : public ::testing::Test {
         return engine.world().findIncludingInactive(path);
     }
 
-    engine::test::TempDir root;
+    TempDir root;
     engine::DataLibrary library{root.path()};
     engine::Engine engine;
 };
 
-}  // namespace datatest
+}  // namespace testsupport

@@ -16,7 +16,7 @@
 #include "engine/store/Settings.h"
 #include "tests/support/EngineFixture.h"
 
-namespace enemytest {
+namespace testsupport {
 
 /// One spawn of a template.
 struct Spawn {
@@ -61,7 +61,7 @@ class EmptyScenes : public engine::SceneSource {
 
 /// A fresh engine per test with physics, recorded spawns, quiet logs, an in-memory settings
 /// store and a fixed random seed.
-class EnemyTest : public ::testing::Test, protected testsupport::EngineFixture {
+class EnemyTest : public ::testing::Test, protected EngineFixture {
   protected:
     EnemyTest() : EngineFixture(engine) {
         engine::Log::setPrinting(false);
@@ -116,4 +116,4 @@ inline void expectNear(const engine::Vec3& a, const engine::Vec3& b, float eps =
     EXPECT_NEAR(a.z, b.z, eps);
 }
 
-}  // namespace enemytest
+}  // namespace testsupport

@@ -8,7 +8,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "tests/support/EngineFixture.h"
 
-namespace enginetest {
+namespace testsupport {
 
 /// Records the hooks a component receives, in order, into a shared journal.
 class Recorder : public engine::Component {
@@ -41,7 +41,7 @@ class Recorder : public engine::Component {
 };
 
 /// A fresh engine per test with quiet logs and the test types registered.
-class EngineTest : public ::testing::Test, protected testsupport::EngineFixture {
+class EngineTest : public ::testing::Test, protected EngineFixture {
   protected:
     EngineTest() : EngineFixture(engine) {
         engine::Log::setPrinting(false);
@@ -65,4 +65,4 @@ class EngineTest : public ::testing::Test, protected testsupport::EngineFixture 
     engine::Engine engine;
 };
 
-}  // namespace enginetest
+}  // namespace testsupport

@@ -7,7 +7,7 @@
 
 #include "tests/support/TempDir.h"
 
-namespace gametest {
+namespace testsupport {
 
 /// What a run of the executable gave: its exit status (-1 when it did not exit) and its output.
 struct FixtureRunResult {
@@ -19,7 +19,7 @@ struct FixtureRunResult {
 /// Runs the executable headless on the scenes of tests/fixtures/AREA with the script
 /// AREA/SCRIPT and a fresh settings store; standard error is kept with the output.
 inline FixtureRunResult runFixtureScript(const std::string& area, const std::string& script) {
-    engine::test::TempDir store;
+    TempDir store;
     const std::string root = std::string(RF_FIXTURE_DIR) + "/" + area;
     const std::string command = std::string("'") + RF_BINARY + "' --headless --data-dir '" +
                                 store.path() + "' --data-root '" + root + "' --script '" + root +
@@ -38,4 +38,4 @@ inline FixtureRunResult runFixtureScript(const std::string& area, const std::str
 }
 #endif
 
-}  // namespace gametest
+}  // namespace testsupport

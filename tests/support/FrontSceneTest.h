@@ -9,7 +9,7 @@
 #include "engine/touch/TouchController.h"
 #include "tests/support/FrontendTest.h"
 
-namespace frontendtest {
+namespace testsupport {
 
 /// A scene with everything the front end looks up: "UI Root" with AllGUI and its camera panels,
 /// the menu panels and briefings on springs, "Player", "Music Audio", "_Touch Controller",
@@ -91,4 +91,4 @@ class FrontSceneTest : public FrontendTest {
     }
 };
 
-}  // namespace frontendtest
+}  // namespace testsupport

@@ -21,7 +21,7 @@
 #include "game/state/GlobalEngine.h"
 #include "tests/support/EngineFixture.h"
 
-namespace frontendtest {
+namespace testsupport {
 
 /// Scenes made in code: a scene name maps to a step that builds its objects (none by default).
 class CodeScenes : public engine::SceneSource {
@@ -40,7 +40,7 @@ inline const std::vector<std::string> kSceneList{
 
 /// A fresh engine with the game's types, an in-memory settings store, code scenes and the
 /// class-wide state of the front end, the run state and the ad manager reset.
-class FrontendTest : public ::testing::Test, protected testsupport::EngineFixture {
+class FrontendTest : public ::testing::Test, protected EngineFixture {
   protected:
     FrontendTest() : EngineFixture(engine) {
         engine::Log::setPrinting(false);
@@ -96,4 +96,4 @@ class FrontendTest : public ::testing::Test, protected testsupport::EngineFixtur
     CodeScenes scenes;
 };
 
-}  // namespace frontendtest
+}  // namespace testsupport

@@ -12,10 +12,10 @@
 #include "engine/input/ScriptedInput.h"
 #include "tests/support/EngineFixture.h"
 
-namespace guitest {
+namespace testsupport {
 
 /// An engine with the overlay service and scripted input on an 800 x 600 screen.
-class GuiTest : public ::testing::Test, protected testsupport::EngineFixture {
+class GuiTest : public ::testing::Test, protected EngineFixture {
   protected:
     GuiTest() : EngineFixture(engine) {
         engine::Log::setPrinting(false);
@@ -36,4 +36,4 @@ class GuiTest : public ::testing::Test, protected testsupport::EngineFixture {
     engine::ScriptedInput input;
 };
 
-}  // namespace guitest
+}  // namespace testsupport

@@ -8,7 +8,7 @@
 #include "game/state/GlobalGameState.h"
 #include "tests/support/StateFixture.h"
 
-namespace gametest {
+namespace testsupport {
 
 /// A map scene with the touch controller, the driver and the gunship "Player" (a rigid body
 /// without gravity at height 60) flying mission 1.
@@ -42,4 +42,4 @@ class GunshipFixture : public StateFixture {
     game::GlobalGameState* driver = nullptr;
 };
 
-}  // namespace gametest
+}  // namespace testsupport

@@ -15,23 +15,25 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/physics/registerPhysics.h"
 
-namespace engine::testing_support {
+namespace testsupport {
 
 /// Records every contact its object hears of.
-class ContactRecorder : public Component {
+class ContactRecorder : public engine::Component {
   public:
-    std::vector<Collision> contacts;
-    void OnCollisionEnter(const Collision& collision) override { contacts.push_back(collision); }
+    std::vector<engine::Collision> contacts;
+    void OnCollisionEnter(const engine::Collision& collision) override {
+        contacts.push_back(collision);
+    }
 };
 
 /// An engine with physics, one fixed step (0.02 s) per frame.
 class PhysicsTest : public ::testing::Test {
   protected:
     PhysicsTest() {
-        Log::setPrinting(false);
-        Log::clear();
-        registerPhysicsTypes();
-        installPhysics(engine);
+        engine::Log::setPrinting(false);
+        engine::Log::clear();
+        engine::registerPhysicsTypes();
+        engine::installPhysics(engine);
     }
 
     /// Runs n frames of one physics step each.
@@ -40,27 +42,30 @@ class PhysicsTest : public ::testing::Test {
             engine.frame(0.02f);
     }
 
-    GameObject* object(const std::string& name, const Vec3& position = Vec3(0)) {
-        GameObject* o = engine.world().create(name);
+    engine::GameObject* object(const std::string& name,
+                               const engine::Vec3& position = engine::Vec3(0)) {
+        engine::GameObject* o = engine.world().create(name);
         o->transform().setPosition(position);
         return o;
     }
 
     /// A static box.
-    BoxCollider* box(const std::string& name, const Vec3& position, const Vec3& size) {
-        auto* c = object(name, position)->AddComponent<BoxCollider>();
+    engine::BoxCollider* box(const std::string& name, const engine::Vec3& position,
+                             const engine::Vec3& size) {
+        auto* c = object(name, position)->AddComponent<engine::BoxCollider>();
         c->size = size;
         return c;
     }
 
     /// A dynamic sphere body.
-    Rigidbody* ball(const std::string& name, const Vec3& position, float radius = 0.5f) {
-        GameObject* o = object(name, position);
-        o->AddComponent<SphereCollider>()->radius = radius;
-        return o->AddComponent<Rigidbody>();
+    engine::Rigidbody* ball(const std::string& name, const engine::Vec3& position,
+                            float radius = 0.5f) {
+        engine::GameObject* o = object(name, position);
+        o->AddComponent<engine::SphereCollider>()->radius = radius;
+        return o->AddComponent<engine::Rigidbody>();
     }
 
-    Engine engine;
+    engine::Engine engine;
 };
 
-}  // namespace engine::testing_support
+}  // namespace testsupport

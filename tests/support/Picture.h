@@ -16,7 +16,7 @@
 #include "tests/support/TempDir.h"
 #include "tests/support/XvfbDisplay.h"
 
-namespace apptest {
+namespace testsupport {
 
 /// A PNG read back for checks: RGB(A) pixels, top row first.
 struct Picture {
@@ -71,10 +71,9 @@ inline bool sameTint(const std::array<int, 3>& a, const std::array<int, 3>& b, f
 
 /// Runs the rotorfall executable on the tests' X server with a settings store of its own;
 /// returns its exit status, with what it wrote to standard error in err.
-inline int runRotorfall(const engine::test::TempDir& dir, const std::string& arguments,
-                        std::string& err) {
+inline int runRotorfall(const TempDir& dir, const std::string& arguments, std::string& err) {
     const std::string errFile = dir / "stderr.txt";
-    const std::string command = "DISPLAY=" + engine::test::XvfbDisplay::shared().name() + " '" +
+    const std::string command = "DISPLAY=" + XvfbDisplay::shared().name() + " '" +
                                 std::string(RF_BINARY) + "' --data-dir '" + dir.path() +
                                 "/store' " + arguments + " </dev/null >/dev/null 2>'" + errFile +
                                 "'";
@@ -89,4 +88,4 @@ inline std::string lookFixture() {
     return std::string(RF_FIXTURE_DIR) + "/present";
 }
 
-}  // namespace apptest
+}  // namespace testsupport

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace engine::test {
+namespace testsupport {
 
 /// Direct access to a settings database, for values of types the store itself never writes.
 class RawSettings {
@@ -55,4 +55,4 @@ class RawSettings {
     sqlite3* db_ = nullptr;
 };
 
-}  // namespace engine::test
+}  // namespace testsupport

@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeRegistry.h"
 
-namespace apptest {
+namespace testsupport {
 
 /// Counts its frames and the calls it receives by name.
 class AppCounter : public engine::Component {
@@ -92,4 +92,4 @@ class RunnerTest : public ::testing::Test {
     std::string printed;
 };
 
-}  // namespace apptest
+}  // namespace testsupport

@@ -25,7 +25,7 @@
 #include "game/state/GlobalGameState.h"
 #include "game/weapons/WeaponLauncher.h"
 
-namespace apptest {
+namespace testsupport {
 
 inline constexpr float kShippedFrameTime = 0.05f;
 // The largest enemy projectile's radius: a muzzle this far from its unit's colliders is clear.
@@ -193,4 +193,4 @@ inline const char* const kShippedMaps[] = {"Sea",       "Desert",     "ArabianCi
                                            "DarkOcean", "Sea 1",      "Desert 1",    "Sea 2",
                                            "Snow 1",    "DarkOcean 1"};
 
-}  // namespace apptest
+}  // namespace testsupport

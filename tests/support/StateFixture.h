@@ -17,11 +17,11 @@
 #include "game/state/GlobalGameState.h"
 #include "tests/support/EngineFixture.h"
 
-namespace gametest {
+namespace testsupport {
 
 /// A fresh engine per test with scripted input, quiet logs, the game types registered and the
 /// class-wide game state put back to its program-start values before and after.
-class StateFixture : public ::testing::Test, protected testsupport::EngineFixture {
+class StateFixture : public ::testing::Test, protected EngineFixture {
   protected:
     StateFixture() : EngineFixture(engine) {
         engine::Log::setPrinting(false);
@@ -51,4 +51,4 @@ class StateFixture : public ::testing::Test, protected testsupport::EngineFixtur
     engine::ScriptedInput input;
 };
 
-}  // namespace gametest
+}  // namespace testsupport

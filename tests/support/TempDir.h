@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-namespace engine::test {
+namespace testsupport {
 
 /// A fresh directory under the system's temporary directory, removed with everything in it.
 class TempDir {
@@ -33,4 +33,4 @@ class TempDir {
     std::string operator/(const std::string& name) const { return path_ + "/" + name; }
 };
 
-}  // namespace engine::test
+}  // namespace testsupport

@@ -26,7 +26,7 @@
 #include "tests/support/CodeTemplates.h"
 #include "tests/support/EngineFixture.h"
 
-namespace weaponstest {
+namespace testsupport {
 
 /// An audio backend that keeps the name of every clip played once.
 class RecordingAudio : public engine::AudioBackend {
@@ -45,7 +45,7 @@ class RecordingAudio : public engine::AudioBackend {
 };
 /// A fresh engine per test with physics, audio (recording one-shot clips) and the overlay pass,
 /// every type registered, a seeded random generator and the shared game state reset.
-class WeaponsTest : public ::testing::Test, protected testsupport::EngineFixture {
+class WeaponsTest : public ::testing::Test, protected EngineFixture {
   protected:
     WeaponsTest() : EngineFixture(engine) {
         engine::Log::setPrinting(false);
@@ -98,4 +98,4 @@ class WeaponsTest : public ::testing::Test, protected testsupport::EngineFixture
     engine::Engine engine;
 };
 
-}  // namespace weaponstest
+}  // namespace testsupport

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace engine::test {
+namespace testsupport {
 
 /// A private X server (Xvfb, software GL through Mesa) for the tests of the window, the renderer
 /// and windowed runs. Started once per test program on a display it picks itself. ok() is false
@@ -78,7 +78,7 @@ class XvfbDisplay {
     std::string why_;
 };
 
-}  // namespace engine::test
+}  // namespace testsupport
 
 #if defined(__SANITIZE_ADDRESS__)
 /// The software GL driver allocates on its own threads from a library it unloads at exit, so
@@ -96,7 +96,7 @@ class XvfbDisplay {
 #define RF_REQUIRE_DISPLAY()                                                      \
     do {                                                                          \
         RF_SKIP_UNDER_LEAK_CHECKER();                                             \
-        auto& rfDisplay = ::engine::test::XvfbDisplay::shared();                  \
+        auto& rfDisplay = ::testsupport::XvfbDisplay::shared();                   \
         if (!rfDisplay.ok())                                                      \
             GTEST_SKIP() << "no display for windowed tests: " << rfDisplay.why(); \
     } while (false)

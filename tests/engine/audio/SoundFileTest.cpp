@@ -79,7 +79,7 @@ std::string fixtureBytes(const std::string& file) {
 class BadSoundTest : public ::testing::TestWithParam<testsupport::BadFileCase> {};
 
 TEST_P(BadSoundTest, IsAnErrorNamingTheFile) {
-    engine::test::TempDir dir;
+    testsupport::TempDir dir;
     const std::string path = GetParam().writeInto(dir);
     engine::ClipData clip;
     std::string error;

@@ -3,8 +3,8 @@
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
-using enginetest::EngineTest;
-using enginetest::Recorder;
+using testsupport::EngineTest;
+using testsupport::Recorder;
 
 namespace {
 

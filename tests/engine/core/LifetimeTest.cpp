@@ -4,7 +4,7 @@
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
-using enginetest::EngineTest;
+using testsupport::EngineTest;
 
 namespace {
 
@@ -119,9 +119,9 @@ namespace {
 TEST_F(LifetimeTest, BuiltObjectsWaitForAwakenAndInactiveOnesWaitForActivation) {
     auto* root = engine.world().createInactive("Root", nullptr, true);
     auto* hidden = engine.world().createInactive("Hidden", &root->transform(), false);
-    auto* a = root->AddComponent<enginetest::Recorder>();
+    auto* a = root->AddComponent<testsupport::Recorder>();
     a->label = "root";
-    auto* b = hidden->AddComponent<enginetest::Recorder>();
+    auto* b = hidden->AddComponent<testsupport::Recorder>();
     b->label = "hidden";
     EXPECT_TRUE(journal.empty());  // fields can be set before any hook runs
     engine.world().awaken({root});

@@ -7,7 +7,7 @@
 #include "tests/support/EngineTest.h"
 
 using namespace engine;
-using enginetest::EngineTest;
+using testsupport::EngineTest;
 
 namespace {
 

@@ -11,8 +11,9 @@
 #include "engine/render/ModelLibrary.h"
 #include "tests/support/DataTest.h"
 
-namespace datatest {
 namespace {
+
+using testsupport::DataTest;
 
 /// Carries a model reference, as a mesh renderer does.
 class ModelProbe : public engine::Component {
@@ -128,4 +129,3 @@ TEST_F(AssetFilesTest, WithoutPicturesSoundsAreSilentAtTheirFilesLengthAndPictur
 }
 
 }  // namespace
-}  // namespace datatest

@@ -7,8 +7,11 @@
 #include "tests/support/CaseName.h"
 #include "tests/support/DataTest.h"
 
-namespace datatest {
 namespace {
+
+using testsupport::Buddy;
+using testsupport::DataTest;
+using testsupport::Probe;
 
 // A template whose root refers to its own child and to itself.
 const char* const kShot = R"({"components": [{"type": "DataProbe", "count": 3,
@@ -172,4 +175,3 @@ TEST_F(SceneListTest, AMissingListIsAnError) {
 }
 
 }  // namespace
-}  // namespace datatest

@@ -4,8 +4,12 @@
 #include "tests/support/CaseName.h"
 #include "tests/support/DataTest.h"
 
-namespace datatest {
 namespace {
+
+using testsupport::Buddy;
+using testsupport::DataTest;
+using testsupport::Mood;
+using testsupport::Probe;
 
 class SceneReaderTest : public DataTest {};
 
@@ -180,4 +184,3 @@ TEST_F(SceneReaderTest, EveryErrorOfAFileIsReported) {
 }
 
 }  // namespace
-}  // namespace datatest

@@ -10,7 +10,7 @@
 #include "tests/support/GuiTest.h"
 
 using namespace engine;
-using guitest::GuiTest;
+using testsupport::GuiTest;
 
 namespace {
 

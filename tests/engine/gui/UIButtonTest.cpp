@@ -11,7 +11,7 @@
 #include "tests/support/GuiTest.h"
 
 using namespace engine;
-using guitest::GuiTest;
+using testsupport::GuiTest;
 
 namespace {
 

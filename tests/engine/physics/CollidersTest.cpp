@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-using testing_support::PhysicsTest;
+using testsupport::PhysicsTest;
 
 class CollidersTest : public PhysicsTest {
   protected:

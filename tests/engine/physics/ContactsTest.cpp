@@ -7,8 +7,8 @@
 namespace engine {
 namespace {
 
-using testing_support::ContactRecorder;
-using testing_support::PhysicsTest;
+using testsupport::ContactRecorder;
+using testsupport::PhysicsTest;
 
 class ContactsTest : public PhysicsTest {};
 

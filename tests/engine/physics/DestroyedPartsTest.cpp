@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-using testing_support::PhysicsTest;
+using testsupport::PhysicsTest;
 
 // A body made of several child colliders loses parts (a wreck coming apart): what stays keeps
 // its place in the body's shape, what went is met by nothing, in a query right away or later.

@@ -12,8 +12,8 @@
 namespace engine {
 namespace {
 
-using testing_support::ContactRecorder;
-using testing_support::PhysicsTest;
+using testsupport::ContactRecorder;
+using testsupport::PhysicsTest;
 
 struct LargeCase {
     const char* name;

@@ -10,8 +10,8 @@
 namespace engine {
 namespace {
 
-using testing_support::ContactRecorder;
-using testing_support::PhysicsTest;
+using testsupport::ContactRecorder;
+using testsupport::PhysicsTest;
 
 struct PassCase {
     const char* name;

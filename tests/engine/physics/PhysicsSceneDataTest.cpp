@@ -30,7 +30,7 @@ const char* const kScene = R"({"objects": [
    "components": [{"type": "Camera", "fieldOfView": 45, "farClipPlane": 3000}]}
 ]})";
 
-class PhysicsSceneDataTest : public datatest::DataTest {
+class PhysicsSceneDataTest : public testsupport::DataTest {
   protected:
     void SetUp() override {
         registerPhysicsTypes();

@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-using testing_support::PhysicsTest;
+using testsupport::PhysicsTest;
 
 // Along +z: a "Near" box at z = 10 on layer Default, a "Far" box at z = 20 on "Terrain",
 // a "Hidden" box at z = 5 on "Ignore Raycast"; each 2 units deep.

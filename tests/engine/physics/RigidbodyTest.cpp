@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-using testing_support::PhysicsTest;
+using testsupport::PhysicsTest;
 
 class RigidbodyTest : public PhysicsTest {};
 

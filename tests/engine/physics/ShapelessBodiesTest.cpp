@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-using testing_support::PhysicsTest;
+using testsupport::PhysicsTest;
 
 // Bodies without a collider (debris) touch nothing; they move, fall, sleep and go away as a
 // body with a shape that meets nothing.

@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-using testing_support::PhysicsTest;
+using testsupport::PhysicsTest;
 
 // A menu panel under a scaled UI root, parked at x = 2000 in the root's space.
 class SpringJointTest : public PhysicsTest {

@@ -42,7 +42,7 @@ TEST(ImageFileTest, CheckingReadsTheHeaderOfAGoodPicture) {
 class BadPictureTest : public ::testing::TestWithParam<testsupport::BadFileCase> {};
 
 TEST_P(BadPictureTest, IsAnErrorNamingTheFile) {
-    engine::test::TempDir dir;
+    testsupport::TempDir dir;
     const std::string path = GetParam().writeInto(dir);
     engine::TextureData t;
     std::string error;

@@ -129,7 +129,7 @@ std::string tinyEdited(const std::string& from, const std::string& to) {
 class BadModelTest : public ::testing::TestWithParam<testsupport::BadFileCase> {};
 
 TEST_P(BadModelTest, IsAnErrorNamingTheFile) {
-    engine::test::TempDir dir;
+    testsupport::TempDir dir;
     const std::string path = GetParam().writeInto(dir);
     engine::ModelData model;
     std::string error;
@@ -166,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ModelLibraryTest, ReadsAModelOnceAndReportsABadFileOnce) {
     engine::Log::setPrinting(false);
     engine::Log::clear();
-    engine::test::TempDir dir;
+    testsupport::TempDir dir;
     const std::string bad = dir.path() + "/bad.glb";
     std::ofstream(bad) << "glTF but nothing else";
     engine::ModelLibrary::clear();

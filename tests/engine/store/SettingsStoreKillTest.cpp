@@ -62,7 +62,7 @@ bool readAcknowledgement(int fd, std::int32_t& n) {
 }
 
 TEST(SettingsStoreKill, EveryAcknowledgedWriteSurvivesAKillAtAnyMoment) {
-    test::TempDir dir;
+    testsupport::TempDir dir;
     std::mt19937 random(std::random_device{}());
     std::map<std::string, SettingsStore::Value> acknowledged;
     int lastCounter = -1;

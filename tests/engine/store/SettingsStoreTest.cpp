@@ -20,11 +20,11 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
-using test::TempDir;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testsupport::TempDir;
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -237,7 +237,7 @@ TEST_P(SettingsStoreForeign, IsReadSoundlyReportedOnceAndLeftAsItIs) {
     const Foreign& c = GetParam();
     TempDir dir;
     auto store = SettingsStore::openInDirectory(dir.path());
-    test::RawSettings raw(dir / "settings.db");
+    testsupport::RawSettings raw(dir / "settings.db");
     raw.put("MaxLevel", c.literal);
     const std::string before = raw.held("MaxLevel");
 

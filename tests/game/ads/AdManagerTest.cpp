@@ -28,7 +28,7 @@ AdEvent adEvent(AdEventType type, std::string unit, std::string error = "", floa
     return event;
 }
 
-class AdManagerTest : public frontendtest::FrontendTest {
+class AdManagerTest : public testsupport::FrontendTest {
   protected:
     AdManagerTest() {
         engine::installGui(engine);

@@ -13,7 +13,7 @@ using game::AdManager;
 
 namespace {
 
-class AdTriggersTest : public frontendtest::FrontendTest {
+class AdTriggersTest : public testsupport::FrontendTest {
   protected:
     AdTriggersTest() {
         engine::installGui(engine);

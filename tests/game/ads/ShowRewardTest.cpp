@@ -10,7 +10,7 @@ using engine::Settings;
 
 namespace {
 
-class ShowRewardTest : public frontendtest::FrontendTest {
+class ShowRewardTest : public testsupport::FrontendTest {
   protected:
     ShowRewardTest() {
         engine::installGui(engine);

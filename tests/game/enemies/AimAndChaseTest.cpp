@@ -9,7 +9,7 @@ namespace {
 
 constexpr float kStep = 0.02f;
 
-class ChaseCameraTest : public gametest::StateFixture {
+class ChaseCameraTest : public testsupport::StateFixture {
   protected:
     ChaseCameraTest() {
         target = &object("Player");
@@ -57,7 +57,7 @@ TEST_F(ChaseCameraTest, WithoutATargetTheCameraStays) {
     EXPECT_EQ(engine::Log::count("Reference"), 0);
 }
 
-using IndicatorTest = gametest::StateFixture;
+using IndicatorTest = testsupport::StateFixture;
 
 TEST_F(IndicatorTest, FocusIsTheScreenCentreInWholePixels) {
     auto* indicator = object("Player").AddComponent<game::Indicator>();

@@ -26,7 +26,7 @@ using engine::Vec3;
 
 namespace {
 
-class DestructionTest : public enemytest::EnemyTest {
+class DestructionTest : public testsupport::EnemyTest {
   protected:
     DestructionTest() {
         game::registerGameTypes();
@@ -183,7 +183,7 @@ TEST_F(DestructionTest, SoldierAtZeroLivesBelowZeroDies) {
     EXPECT_EQ(manager->EnemyCount, 9);
     ASSERT_EQ(templates.spawns.size(), 1u);
     EXPECT_EQ(templates.spawns[0].name.rfind("corpse", 0), 0u);
-    enemytest::expectNear(templates.spawns[0].position, {3, 0, 4});
+    testsupport::expectNear(templates.spawns[0].position, {3, 0, 4});
     soldier->SetDamage(1);  // a second hit before removal counts nothing
     EXPECT_EQ(manager->EnemyCount, 9);
     engine::Ref<engine::GameObject> corpse = templates.spawns[0].copy;

@@ -16,13 +16,13 @@
 #include "game/weapons/Damage.h"
 #include "tests/support/EnemyTest.h"
 
-using enemytest::expectNear;
 using engine::Vec3;
 using game::SoliderState;
+using testsupport::expectNear;
 
 namespace {
 
-class GroundUnitsTest : public enemytest::EnemyTest {
+class GroundUnitsTest : public testsupport::EnemyTest {
   protected:
     game::ShootBullet* gun(const Vec3& at, int kind = 0) {
         auto* g = object("Gun", at)->AddComponent<game::ShootBullet>();
@@ -179,7 +179,7 @@ TEST_F(GroundUnitsTest, GuidedMissileSwitchedOnAtTenFiresAtOnceThenEveryThreeSec
 }
 
 /// Copies that carry the impact component, as the game's missile does.
-class ArmedTemplates : public enemytest::RecordingTemplates {
+class ArmedTemplates : public testsupport::RecordingTemplates {
   public:
     engine::GameObject* instantiate(const std::string& name, const Vec3& position,
                                     const engine::Quat& rotation,

@@ -6,13 +6,13 @@
 #include "game/enemies/ShootGuideMissile.h"
 #include "tests/support/EnemyTest.h"
 
-using enemytest::expectNear;
 using engine::Vec3;
 using game::HeliState;
+using testsupport::expectNear;
 
 namespace {
 
-class HelicopterTest : public enemytest::EnemyTest {
+class HelicopterTest : public testsupport::EnemyTest {
   protected:
     /// A helicopter (child of a group object) carrying both movement components, its missile
     /// shooter, and the combat machine switched off as the scenes place it.

@@ -16,13 +16,12 @@
 #include "game/weapons/WeaponController.h"
 #include "tests/support/EnemyTest.h"
 
-using enemytest::expectNear;
 using engine::Vec3;
 using game::AIState;
 
 namespace {
 
-class JetTest : public enemytest::EnemyTest {
+class JetTest : public testsupport::EnemyTest {
   protected:
     JetTest() { game::registerGameTypes(); }
 

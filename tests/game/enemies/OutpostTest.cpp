@@ -8,7 +8,7 @@ namespace {
 
 #ifdef RF_BINARY
 TEST(Outpost, UnitsAreDestroyedCountedAndTheMissionClears) {
-    gametest::FixtureRunResult run = gametest::runFixtureScript("enemies", "outpost.script");
+    testsupport::FixtureRunResult run = testsupport::runFixtureScript("enemies", "outpost.script");
     EXPECT_EQ(run.status, 0) << run.output;
 }
 #endif

@@ -7,15 +7,15 @@
 #include "game/enemies/PatrolRoute.h"
 #include "tests/support/EnemyTest.h"
 
-using enemytest::expectNear;
 using engine::Vec3;
 using game::PatrolMoveController;
 using game::PatrolPoint;
 using game::PatrolRoute;
+using testsupport::expectNear;
 
 namespace {
 
-class PatrolRouteTest : public enemytest::EnemyTest {
+class PatrolRouteTest : public testsupport::EnemyTest {
   protected:
     PatrolRoute* route(const std::vector<Vec3>& points, bool pingPong = false) {
         engine::GameObject* routeObject = object("Route");

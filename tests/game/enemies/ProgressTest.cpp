@@ -24,7 +24,7 @@ class ClearProbe : public engine::Component {
     }
 };
 
-class ProgressTest : public enemytest::EnemyTest {
+class ProgressTest : public testsupport::EnemyTest {
   protected:
     ProgressTest() {
         game::registerGameTypes();

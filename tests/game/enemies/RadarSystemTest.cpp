@@ -17,7 +17,7 @@ using game::RadarSystem;
 constexpr float kBlipWidth = 20;
 constexpr float kBlipHeight = 10;
 
-class RadarSystemTest : public gametest::StateFixture {
+class RadarSystemTest : public testsupport::StateFixture {
   protected:
     RadarSystemTest() {
         engine::installGui(engine);

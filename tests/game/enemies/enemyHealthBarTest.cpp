@@ -18,7 +18,7 @@ using game::enemyHealthBar;
 using game::GlobalGameState;
 
 /// A camera at the origin looking along +z on a 1280 x 720 screen and one unit with a bar.
-class EnemyHealthBarTest : public gametest::StateFixture {
+class EnemyHealthBarTest : public testsupport::StateFixture {
   protected:
     EnemyHealthBarTest() {
         engine::installPhysics(engine);

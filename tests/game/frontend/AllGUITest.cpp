@@ -16,7 +16,7 @@ using State = game::AllGUI::GameState;
 
 namespace {
 
-class AllGUITest : public frontendtest::FrontSceneTest {
+class AllGUITest : public testsupport::FrontSceneTest {
   protected:
     /// Builds the scene and runs its first frame (the start hook).
     AllGUI& started(const std::string& sceneName) {

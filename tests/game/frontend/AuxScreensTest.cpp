@@ -28,7 +28,7 @@ class MessageCounter : public engine::Component {
     }
 };
 
-class AuxScreensTest : public frontendtest::FrontendTest {
+class AuxScreensTest : public testsupport::FrontendTest {
   protected:
     AuxScreensTest() {
         engine::TypeRegistry::global().add<MessageCounter>("MessageCounter");

@@ -19,7 +19,7 @@ namespace {
 using game::GameOptions;
 
 /// The options component on a panel with a display for each value, over a fresh store.
-class GameOptionsTest : public gametest::StateFixture {
+class GameOptionsTest : public testsupport::StateFixture {
   protected:
     GameOptionsTest() : store(engine::SettingsStore::openInMemory()) {
         engine::Settings::use(store.get());

@@ -8,7 +8,7 @@ using engine::Settings;
 
 namespace {
 
-class LevelLockTest : public frontendtest::FrontendTest {
+class LevelLockTest : public testsupport::FrontendTest {
   protected:
     game::level_lock_unlock& screen() {
         enterScene("main menu");

@@ -21,7 +21,7 @@ namespace MissionTable = game::MissionTable;
 
 namespace {
 
-class LevelSelectTest : public frontendtest::FrontSceneTest {
+class LevelSelectTest : public testsupport::FrontSceneTest {
   protected:
     /// The main menu with the map objects of the selection, started, at the progress given.
     AllGUI& menu(int maxLevel) {
@@ -236,7 +236,7 @@ class OneShotRecorder : public engine::NullAudioBackend {
     }
 };
 
-class LevelButtonTest : public frontendtest::FrontendTest {
+class LevelButtonTest : public testsupport::FrontendTest {
   protected:
     LevelButtonTest() {
         engine::installPlatform(engine);

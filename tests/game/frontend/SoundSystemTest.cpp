@@ -10,7 +10,7 @@ using engine::GameObject;
 
 namespace {
 
-class SoundSystemTest : public frontendtest::FrontendTest {
+class SoundSystemTest : public testsupport::FrontendTest {
   protected:
     SoundSystemTest() {
         engine::installPlatform(engine);

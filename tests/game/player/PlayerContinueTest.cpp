@@ -18,7 +18,7 @@ using game::GlobalGameState;
 
 /// The damage scene with the front end on "UI Root" (switched off, so it stays out of the way)
 /// and an ad manager over the scripted ad service.
-class GunshipContinueTest : public gametest::DamageFixture {
+class GunshipContinueTest : public testsupport::DamageFixture {
   protected:
     GunshipContinueTest() : store(engine::SettingsStore::openInMemory()) {
         engine::Settings::use(store.get());

@@ -12,7 +12,7 @@ namespace {
 
 using game::GlobalGameState;
 
-class GunshipDamageTest : public gametest::DamageFixture {
+class GunshipDamageTest : public testsupport::DamageFixture {
   protected:
     GunshipDamageTest() { steps(1); }
     int litFlashes() const {
@@ -149,7 +149,7 @@ struct ScaledScreen {
     float scale;
 };
 
-class GunshipHealthBarScaled : public gametest::DamageFixture,
+class GunshipHealthBarScaled : public testsupport::DamageFixture,
                                public ::testing::WithParamInterface<ScaledScreen> {};
 
 // The screen scaler sits on a later object and starts after the gunship in the same frame: the

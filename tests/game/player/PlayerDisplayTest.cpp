@@ -22,7 +22,7 @@ struct CounterTexts {
     engine::ScreenText* guided;
 };
 
-class CounterDisplayTest : public gametest::StateFixture {
+class CounterDisplayTest : public testsupport::StateFixture {
   protected:
     CounterTexts texts() {
         return {object("gun").AddComponent<engine::ScreenText>(),
@@ -84,7 +84,7 @@ TEST_F(CounterDisplayTest, LeavesBullets2ShowsTheSameCounters) {
     checkCounterDisplay(leavesBullets2(t), t);
 }
 
-class HitFlashTest : public gametest::StateFixture {
+class HitFlashTest : public testsupport::StateFixture {
   protected:
     HitFlashTest() {
         flash = object("Hit").AddComponent<game::HittedGUI>();

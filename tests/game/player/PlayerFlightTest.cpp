@@ -16,7 +16,7 @@ namespace {
 using game::GlobalGameState;
 using game::PlayerControl;
 
-class GunshipFlightTest : public gametest::GunshipFixture {
+class GunshipFlightTest : public testsupport::GunshipFixture {
   protected:
     /// Signed Euler angles of the gunship (each in (-180, 180]).
     engine::Vec3 attitude() const {
@@ -202,7 +202,7 @@ TEST_F(GunshipFlightTest, LatestStartedGunshipIsTheInstance) {
 }
 
 /// The gunship with launchers under "Player/weapon" found by path at start.
-class GunshipFireTest : public gametest::GunshipFixture {
+class GunshipFireTest : public testsupport::GunshipFixture {
   protected:
     game::WeaponLauncher* launcher(const std::string& name) {
         if (!weapon) {

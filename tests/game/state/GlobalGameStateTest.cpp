@@ -53,7 +53,7 @@ TEST(GlobalGameStateTables, CountdownTablesHaveTheirOwnFiveEntries) {
 }
 
 /// A map scene: touch controller, camera, gunship with a rigid body, and the driver.
-class TouchDriverTest : public gametest::StateFixture {
+class TouchDriverTest : public testsupport::StateFixture {
   protected:
     TouchDriverTest() { engine::installPhysics(engine); }
 

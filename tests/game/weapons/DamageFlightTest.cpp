@@ -34,7 +34,7 @@ void PrintTo(const FlightCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class DamageFlight : public weaponstest::WeaponsTest,
+class DamageFlight : public testsupport::WeaponsTest,
                      public ::testing::WithParamInterface<FlightCase> {
   protected:
     DamageFlight() {

@@ -13,7 +13,7 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 
-class DamageManagerTest : public weaponstest::WeaponsTest {
+class DamageManagerTest : public testsupport::WeaponsTest {
   protected:
     DamageManagerTest() {
         for (const char* name : {"WaterCrash", "TerrainCrash", "Spark", "Wreck"})

@@ -29,7 +29,7 @@ class HealthProbe : public engine::Component {
     }
 };
 
-class DamageTest : public weaponstest::WeaponsTest {
+class DamageTest : public testsupport::WeaponsTest {
   protected:
     DamageTest() {
         engine::TypeRegistry::global().add<HealthProbe>("HealthProbe");

@@ -13,7 +13,7 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 
-using ExplosionTest = weaponstest::WeaponsTest;
+using ExplosionTest = testsupport::WeaponsTest;
 
 TEST_F(ExplosionTest, ExplosionPushesBodiesInItsRadiusAwayAndDealsNoDamage) {
     GameObject* nearObject = object("Near", {0, 0, 3});

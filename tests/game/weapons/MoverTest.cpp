@@ -17,7 +17,7 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 
-class MoverTest : public weaponstest::WeaponsTest {
+class MoverTest : public testsupport::WeaponsTest {
   protected:
     /// A projectile object with a body, looking along +z from at.
     GameObject* shot(const Vec3& at = {0, 50, 0}) {

@@ -12,7 +12,7 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 
-class PodTest : public weaponstest::WeaponsTest {
+class PodTest : public testsupport::WeaponsTest {
   protected:
     PodTest() {
         templates.add("round", [](GameObject& o) {

@@ -6,7 +6,7 @@
 
 namespace {
 
-using WeaponBaseTest = gametest::StateFixture;
+using WeaponBaseTest = testsupport::StateFixture;
 
 TEST_F(WeaponBaseTest, EachComponentOwnsItsTargetTagList) {
     auto& first = *object("A").AddComponent<game::WeaponBase>();

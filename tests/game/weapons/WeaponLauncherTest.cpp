@@ -22,7 +22,7 @@ using engine::GameObject;
 using engine::Vec3;
 using game::GlobalGameState;
 
-class WeaponLauncherTest : public weaponstest::WeaponsTest {
+class WeaponLauncherTest : public testsupport::WeaponsTest {
   protected:
     WeaponLauncherTest() {
         templates.add("shell", [](GameObject& o) { body(o); });

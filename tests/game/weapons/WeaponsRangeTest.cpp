@@ -11,7 +11,7 @@ namespace {
 
 #ifdef RF_BINARY
 TEST(WeaponsRange, ScriptDrivesTurretsGunshipAndTargets) {
-    engine::test::TempDir store;
+    testsupport::TempDir store;
     const std::string root = std::string(RF_FIXTURE_DIR) + "/weapons";
     const std::string command = std::string("'") + RF_BINARY + "' --headless --data-dir '" +
                                 store.path() + "' --data-root '" + root + "' --script '" + root +

@@ -25,7 +25,7 @@ SDL_Event keyDown(SDL_Keycode key, Uint16 mod = KMOD_NONE) {
 
 TEST(SdlWindowTest, TheGameHoldsWhileMinimisedOrUnfocusedAndResumesAfter) {
     RF_REQUIRE_DISPLAY();
-    test::XvfbDisplay::shared().useInThisProcess();
+    testsupport::XvfbDisplay::shared().useInThisProcess();
     SdlWindow window;
     std::string error;
     ASSERT_TRUE(window.open(WindowOptions{"test", 64, 48, false, false, false}, error)) << error;

@@ -10,7 +10,7 @@ namespace {
 
 TEST(WindowedHostTest, TheTitleNamesTheWindowAndHeadsTheHelpPanel) {
     RF_REQUIRE_DISPLAY();
-    test::XvfbDisplay::shared().useInThisProcess();
+    testsupport::XvfbDisplay::shared().useInThisProcess();
     WindowedHost host;
     std::string error;
     WindowOptions options;

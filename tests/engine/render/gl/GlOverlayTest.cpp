@@ -22,7 +22,7 @@ class GlOverlayTest : public ::testing::Test {
   protected:
     void SetUp() override {
         RF_REQUIRE_DISPLAY();
-        test::XvfbDisplay::shared().useInThisProcess();
+        testsupport::XvfbDisplay::shared().useInThisProcess();
         Log::setPrinting(false);
         std::string error;
         ASSERT_TRUE(window.open(WindowOptions{"test", kWidth, kHeight, false, false, false}, error))

@@ -31,7 +31,7 @@ class GlSceneRendererTest : public ::testing::Test {
   protected:
     void SetUp() override {
         RF_REQUIRE_DISPLAY();
-        test::XvfbDisplay::shared().useInThisProcess();
+        testsupport::XvfbDisplay::shared().useInThisProcess();
         Log::setPrinting(false);
         std::string error;
         ASSERT_TRUE(window.open(WindowOptions{"test", kSize, kSize, false, false, false}, error))
@@ -264,7 +264,7 @@ TEST_F(GlModelRenderingTest, AModelThatCannotBeReadLeavesTheMeshInItsPlace) {
 
 TEST(GlShaders, CompileForTheDesktopAndForPhones) {
     RF_REQUIRE_DISPLAY();
-    test::XvfbDisplay::shared().useInThisProcess();
+    testsupport::XvfbDisplay::shared().useInThisProcess();
     for (bool es : {false, true}) {
         SCOPED_TRACE(es ? "GLSL ES 3.00" : "GLSL 3.30 core");
         SdlWindow window;

@@ -70,6 +70,12 @@ class Physics {
     static void IgnoreCollision(Collider* a, Collider* b, bool ignore = true);
     /// True when contacts between the two colliders are ignored.
     static bool GetIgnoreCollision(Collider* a, Collider* b);
+    /// Stops (or, with ignore false, resumes) contacts between colliders on two layers (the
+    /// layer of a body's object, else of the collider's object); pairs already touching keep
+    /// touching until they part. Projectiles keep apart from each other from the start.
+    static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+    /// True when colliders on the two layers never meet.
+    static bool GetIgnoreLayerCollision(int layer1, int layer2);
 };
 
 }  // namespace engine

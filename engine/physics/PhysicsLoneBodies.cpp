@@ -1,3 +1,4 @@
+#include <LinearMath/btTransformUtil.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/PhysicsWorldImpl.h"
@@ -29,8 +30,14 @@ void stepLoneBody(const BodyRecord& b, btScalar step) {
         rb.setLinearVelocity(rb.getLinearVelocity() + push);
         rb.setAngularVelocity(rb.getAngularVelocity() + turn);
         btTransform next;
-        rb.predictIntegratedTransform(step, next);
-        rb.proceedToTransform(next);
+        btTransformUtil::integrateTransform(rb.getWorldTransform(), rb.getLinearVelocity(),
+                                            rb.getAngularVelocity(), step, next);
+        // Bullet's move to the new pose, less its world inertia update: a body without a shape
+        // has no inertia, so that stays zero.
+        rb.setInterpolationWorldTransform(next);
+        rb.setInterpolationLinearVelocity(rb.getLinearVelocity());
+        rb.setInterpolationAngularVelocity(rb.getAngularVelocity());
+        rb.setWorldTransform(next);
     } else {
         rb.predictIntegratedTransform(step, rb.getInterpolationWorldTransform());
     }

@@ -22,13 +22,25 @@ const BodyRecord* bodyBehind(const btCollisionObject& object) {
 class PassThroughDispatcher : public btCollisionDispatcher {
   public:
     PassThroughDispatcher(const PhysicsWorldImpl& world, btCollisionConfiguration* configuration)
-        : btCollisionDispatcher(configuration), world_(world) {}
+        : btCollisionDispatcher(configuration), world_(world) {
+        setNearCallback(&testPair);
+    }
 
     bool needsResponse(const btCollisionObject* a, const btCollisionObject* b) override {
         return btCollisionDispatcher::needsResponse(a, b) && !passes(*a, *b) && !passes(*b, *a);
     }
 
   private:
+    // A pair tested before that is at rest keeps the contacts it has.
+    static void testPair(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                         const btDispatcherInfo& info) {
+        if (pair.m_algorithm &&
+            pairAtRest(*static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject),
+                       *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject)))
+            return;
+        defaultNearCallback(pair, dispatcher, info);
+    }
+
     bool passes(const btCollisionObject& self, const btCollisionObject& other) const {
         const BodyRecord* body = bodyBehind(self);
         const ColliderRecord* met = body ? world_.colliderAt(&other, -1) : nullptr;

@@ -68,7 +68,7 @@ bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float maxD
     btVector3 from = toBullet(origin), to = toBullet(origin + dir * length);
     std::vector<RaycastHit> hits;
     for (const SegmentHit& h : impl_->castSegment(from, to, btBroadphaseProxy::DefaultFilter,
-                                                  btBroadphaseProxy::AllFilter)) {
+                                                  btBroadphaseProxy::AllFilter, -1)) {
         if (!inMask(*h.record, layerMask))
             continue;
         RaycastHit found =

@@ -127,8 +127,8 @@ struct ShapeRayHits : btCollisionWorld::RayResultCallback {
 // Walks the broadphase along the segment and tests each collider it passes.
 struct SegmentWalk : btBroadphaseRayCallback {
     SegmentWalk(const PhysicsWorldImpl& world, const btVector3& from, const btVector3& to,
-                int group, int mask)
-        : world(world), from(from), to(to), group(group), mask(mask) {
+                int group, int mask, int layer)
+        : world(world), from(from), to(to), group(group), mask(mask), layer(layer) {
         btVector3 direction = (to - from).normalized();
         for (int i = 0; i < 3; ++i) {
             m_rayDirectionInverse[i] =
@@ -142,6 +142,8 @@ struct SegmentWalk : btBroadphaseRayCallback {
         if (!(proxy->m_collisionFilterGroup & mask) || !(group & proxy->m_collisionFilterMask))
             return true;
         auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (!layersMeet(layer, layerOf(*object)))
+            return true;
         const btCollisionShape* shape = object->getCollisionShape();
         if (shape->isCompound()) {
             const auto& compound = static_cast<const btCompoundShape&>(*shape);
@@ -177,17 +179,17 @@ struct SegmentWalk : btBroadphaseRayCallback {
 
     const PhysicsWorldImpl& world;
     btVector3 from, to;
-    int group, mask;
+    int group, mask, layer;
     std::vector<SegmentHit> hits;
 };
 
 }  // namespace
 
 std::vector<SegmentHit> PhysicsWorldImpl::castSegment(const btVector3& from, const btVector3& to,
-                                                      int group, int mask) const {
+                                                      int group, int mask, int layer) const {
     if ((to - from).length2() <= 0)
         return {};
-    SegmentWalk walk(*this, from, to, group, mask);
+    SegmentWalk walk(*this, from, to, group, mask, layer);
     broadphase->rayTest(from, to, walk);
     for (SegmentHit& hit : walk.hits)
         hit.normal = math::normalized(hit.normal);

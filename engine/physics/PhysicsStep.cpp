@@ -28,6 +28,8 @@ bool nonZero(const Vec3& v) {
 }  // namespace
 
 void PhysicsWorldImpl::syncBody(BodyRecord& b, float step) {
+    b.movedThisStep = b.poseSet;
+    b.poseSet = false;
     Rigidbody& body = *b.body;
     btRigidBody& rb = *b.rb;
     if (body.drag != b.drag || body.angularDrag != b.angularDrag || step != b.dampingStep) {
@@ -61,6 +63,7 @@ void PhysicsWorldImpl::syncBody(BodyRecord& b, float step) {
     }
     b.lastPosition = p;
     b.lastRotation = q;
+    b.movedThisStep = true;
 }
 
 void PhysicsWorldImpl::syncBeforeStep(float step) {
@@ -74,6 +77,7 @@ void PhysicsWorldImpl::syncBeforeStep(float step) {
     // Colliders whose shape changed are rebuilt; own objects follow their transforms.
     std::vector<ColliderRecord*> changed;
     for (auto& r : colliders) {
+        r->movedThisStep = false;
         if (!r->placed)
             continue;
         if (shapeKeyOf(*r) != r->key) {
@@ -96,6 +100,7 @@ void PhysicsWorldImpl::syncBeforeStep(float step) {
         world->updateSingleAabb(r->object.get());
         r->lastPosition = p;
         r->lastRotation = q;
+        r->movedThisStep = true;
     }
     for (ColliderRecord* r : changed) {
         unplace(*r);

@@ -67,12 +67,14 @@ BodyRecord::~BodyRecord() = default;
 PhysicsWorldImpl::PhysicsWorldImpl()
     : configuration(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher(makeDispatcher(*this, *configuration)),
+      layerFilter(makeLayerFilter()),
       broadphase(std::make_unique<btDbvtBroadphase>()),
       solver(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world(std::make_unique<btDiscreteDynamicsWorld>(dispatcher.get(), broadphase.get(),
                                                       solver.get(), configuration.get())) {
     appliedGravity = Physics::gravity;
     world->setGravity(toBullet(appliedGravity));
+    broadphase->getOverlappingPairCache()->setOverlapFilterCallback(layerFilter.get());
 }
 
 PhysicsWorldImpl::~PhysicsWorldImpl() {

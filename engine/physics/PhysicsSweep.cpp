@@ -58,8 +58,8 @@ void PhysicsWorldImpl::stopFastBodiesAtWhatTheyMet() {
             continue;
         const btBroadphaseProxy* proxy = rb.getBroadphaseHandle();
         std::optional<SegmentHit> met;
-        for (const SegmentHit& hit :
-             castSegment(from, to, proxy->m_collisionFilterGroup, proxy->m_collisionFilterMask)) {
+        for (const SegmentHit& hit : castSegment(from, to, proxy->m_collisionFilterGroup,
+                                                 proxy->m_collisionFilterMask, layerOf(rb))) {
             if ((!met || hit.fraction < met->fraction) && stopsBody(body, *hit.record))
                 met = hit;
         }

@@ -19,6 +19,7 @@ class btCollisionShape;
 class btCompoundShape;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
+struct btOverlapFilterCallback;
 class btRigidBody;
 class btSequentialImpulseConstraintSolver;
 class btTransform;
@@ -71,7 +72,8 @@ struct ColliderRecord {
     std::unique_ptr<btCollisionObject> object;
     Vec3 lastPosition{0};
     Quat lastRotation{1, 0, 0, 0};
-    std::size_t index = 0;  // position in the world's list
+    bool movedThisStep = false;  // its own object was moved before this step's contact tests
+    std::size_t index = 0;       // position in the world's list
 };
 
 /// Body settings last given to the simulation.
@@ -102,8 +104,10 @@ struct BodyRecord {
     float linearKeep = 1, angularKeep = 1;  // velocity shares the damping keeps in one step
     Vec3 lastPosition{0};
     Quat lastRotation{1, 0, 0, 0};
-    Vec3 stepVelocity{0};  // velocity at the start of the last step
-    float radius = 0;      // bounding-sphere radius of its shape
+    bool poseSet = false;        // game code set its pose since the last step
+    bool movedThisStep = false;  // its pose was set before this step's contact tests
+    Vec3 stepVelocity{0};        // velocity at the start of the last step
+    float radius = 0;            // bounding-sphere radius of its shape
     std::size_t index = 0;
 };
 
@@ -135,6 +139,7 @@ struct PhysicsWorldImpl {
 
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
+    std::unique_ptr<btOverlapFilterCallback> layerFilter;  // before the broadphase: outlives it
     std::unique_ptr<btBroadphaseInterface> broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver;
     std::unique_ptr<btDiscreteDynamicsWorld> world;
@@ -198,10 +203,10 @@ struct PhysicsWorldImpl {
     bool stopsBody(const BodyRecord& body, const ColliderRecord& other) const;
 
     // Segments (PhysicsSegments.cpp): every collider a segment from `from` to `to` enters, for
-    // a collision filter group and mask, in no order. Boxes, spheres and capsules are met
-    // exactly at any size; other shapes by Bullet's own tests.
+    // a collision filter group and mask and a layer (-1: any), in no order. Boxes, spheres and
+    // capsules are met exactly at any size; other shapes by Bullet's own tests.
     std::vector<SegmentHit> castSegment(const btVector3& from, const btVector3& to, int group,
-                                        int mask) const;
+                                        int mask, int layer) const;
 
     // Contacts (PhysicsContacts.cpp).
     void collectContacts();
@@ -225,7 +230,18 @@ bool shapeContains(const btCollisionShape& shape, const btVector3& localPoint);
 /// True when a body passes through another collider: its struck object (the collider's body's
 /// object, else its own) carries one of the body's pass-through tags (PhysicsPassThrough.cpp).
 bool passesThrough(const BodyRecord& body, const ColliderRecord& other);
-/// The simulation's collision dispatcher: pairs a body passes through get no contact response.
+/// True when colliders on the two layers meet (PhysicsLayers.cpp); any layer outside 0..31 meets
+/// all.
+bool layersMeet(int a, int b);
+/// The broadphase's pair filter: Bullet's group test, then the layers (PhysicsLayers.cpp).
+std::unique_ptr<btOverlapFilterCallback> makeLayerFilter();
+/// The layer a simulation object collides as: its body's object's, else its collider's object's.
+int layerOf(const btCollisionObject& object);
+/// True when a pair's contacts cannot have changed since its last test: a sleeping body and a
+/// static collider, neither moved before this step (PhysicsRestingPairs.cpp).
+bool pairAtRest(const btCollisionObject& a, const btCollisionObject& b);
+/// The simulation's collision dispatcher: pairs a body passes through get no contact response,
+/// and pairs at rest keep their contacts untested.
 std::unique_ptr<btCollisionDispatcher> makeDispatcher(
     const PhysicsWorldImpl& world, btDefaultCollisionConfiguration& configuration);
 /// Object path for log lines.

@@ -210,6 +210,7 @@ void Rigidbody::pushPose() {
     body_->lastRotation = transform().rotation();
     btTransform pose = toBullet(body_->lastPosition, body_->lastRotation);
     body_->rb->setWorldTransform(pose);
+    body_->poseSet = true;
     if (!body_->settings.kinematic) {
         body_->rb->setInterpolationWorldTransform(pose);
         if (!sleepRequested_)

@@ -10,6 +10,10 @@ int ProgramHost::runEnded(int status) {
     return status;
 }
 
+RenderQuality ProgramHost::defaultRenderQuality() const {
+    return RenderQuality::Medium;
+}
+
 ProgramHost& ProgramHost::current() {
     static ProgramHost desktop;
     ProgramHost* host = installed();

@@ -5,7 +5,7 @@
 namespace engine {
 
 namespace {
-std::atomic<RenderQuality> currentRenderQuality{kDefaultRenderQuality};
+std::atomic<RenderQuality> currentRenderQuality{RenderQuality::Medium};
 }
 
 RenderQuality renderQuality() {

@@ -41,7 +41,7 @@ void GameOptions::StepEffectsVolume(int percent) {
 }
 
 void GameOptions::StepGraphicsQuality(int levels) {
-    change(StoreKeys::GraphicsQuality, levels);
+    change(StoreKeys::GraphicsQuality(), levels);
 }
 
 void GameOptions::StepTiltSensitivity(int percent) {
@@ -64,7 +64,8 @@ void GameOptions::applyStored() {
         audio->setMusicVolume(static_cast<float>(StoreKeys::MusicVolume.get()) / 100);
         audio->setEffectsVolume(static_cast<float>(StoreKeys::EffectsVolume.get()) / 100);
     }
-    engine::setRenderQuality(static_cast<engine::RenderQuality>(StoreKeys::GraphicsQuality.get()));
+    engine::setRenderQuality(
+        static_cast<engine::RenderQuality>(StoreKeys::GraphicsQuality().get()));
 }
 
 float GameOptions::tiltFactor() {
@@ -80,7 +81,7 @@ void GameOptions::show() {
     showValue(effectsSlider, effectsText, StoreKeys::EffectsVolume);
     showValue(sensitivitySlider, sensitivityText, StoreKeys::TiltSensitivity);
     if (qualityText)
-        qualityText->text = qualityName(StoreKeys::GraphicsQuality.get());
+        qualityText->text = qualityName(StoreKeys::GraphicsQuality().get());
     if (invertText)
         invertText->text = tiltInverted() ? "On" : "Off";
 }

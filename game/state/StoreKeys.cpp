@@ -1,5 +1,6 @@
 #include "game/state/StoreKeys.h"
 
+#include "engine/platform/ProgramHost.h"
 #include "engine/store/Settings.h"
 
 namespace game {
@@ -22,6 +23,11 @@ void StoreInt::set(int value) const {
 
 std::string StoreString::get() const {
     return engine::Settings::GetString(key, "");
+}
+
+StoreInt StoreKeys::GraphicsQuality() {
+    return {"GraphicsQuality",
+            static_cast<int>(engine::ProgramHost::current().defaultRenderQuality()), 0, 2};
 }
 
 StoreString StoreKeys::levelStatus(int i) {

@@ -4,8 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "engine/render/RenderQuality.h"
-
 namespace game {
 
 /// An integer entry of the settings store and the value its readers get while it is absent.
@@ -65,9 +63,9 @@ inline constexpr StoreInt OrvikInitialized{"OrvikInitialized", 0};
 inline constexpr StoreInt MusicVolume{"MusicVolume", 100, 0, 100};
 /// Loudness of every other sound in percent.
 inline constexpr StoreInt EffectsVolume{"EffectsVolume", 100, 0, 100};
-/// Graphics quality: 0 low, 1 medium, 2 high; the device's default until the player chooses.
-inline constexpr StoreInt GraphicsQuality{"GraphicsQuality",
-                                          static_cast<int>(engine::kDefaultRenderQuality), 0, 2};
+/// Graphics quality: 0 low, 1 medium, 2 high; the program host's default until the player
+/// chooses.
+StoreInt GraphicsQuality();
 /// How strongly the gunship answers the device's tilt, in percent.
 inline constexpr StoreInt TiltSensitivity{"TiltSensitivity", 100, 50, 200};
 /// 1 inverts the forward-backward tilt (the nose goes down when the device tilts back).

@@ -10,6 +10,7 @@ namespace {
 
 /// The browser page around the program (web/pre.js): it reads the run's state document
 /// (Module.rotorfallState()), keeps the settings store in IndexedDB, and hears the exit status.
+/// Its graphics start at Low: a page's WebGL is often a phone's or a software one.
 class PageHost : public engine::ProgramHost {
   public:
     PageHost() { install(*this); }
@@ -24,6 +25,10 @@ class PageHost : public engine::ProgramHost {
     int runEnded(int status) override {
         state_ = nullptr;
         std::exit(status);
+    }
+
+    engine::RenderQuality defaultRenderQuality() const override {
+        return engine::RenderQuality::Low;
     }
 
     /// The state document as JSON text ("null" outside a run); valid until the next call.

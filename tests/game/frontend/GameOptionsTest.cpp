@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/audio/AudioSystem.h"
@@ -8,10 +10,12 @@
 #include "engine/gui/UISlider.h"
 #include "engine/gui/UIText.h"
 #include "engine/gui/registerGui.h"
+#include "engine/platform/ProgramHost.h"
 #include "engine/render/RenderQuality.h"
 #include "engine/store/Settings.h"
 #include "engine/store/SettingsStore.h"
 #include "game/frontend/GameOptions.h"
+#include "tests/support/CaseName.h"
 #include "tests/support/StateFixture.h"
 
 namespace {
@@ -33,7 +37,7 @@ class GameOptionsTest : public testsupport::StateFixture {
         options->invertText = object("Invert").AddComponent<engine::UIText>();
     }
     ~GameOptionsTest() override {
-        engine::setRenderQuality(engine::kDefaultRenderQuality);
+        engine::setRenderQuality(engine::RenderQuality::Medium);
         engine::Settings::use(nullptr);
     }
 
@@ -57,18 +61,73 @@ TEST_F(GameOptionsTest, AFreshInstallShowsTheDefaultsAndStoresNothing) {
     EXPECT_FALSE(GameOptions::tiltInverted());
 }
 
-// With no stored choice the renderer runs at the device's default (Medium on the desktop, Low in
-// the browser), and a step goes on from it.
+// With no stored choice the renderer runs at the program host's default (Medium on the desktop,
+// Low in the browser), and a step goes on from it.
 TEST_F(GameOptionsTest, AFreshInstallRunsAtTheDevicesDefaultQuality) {
-    EXPECT_EQ(engine::kDefaultRenderQuality, engine::RenderQuality::Medium);
+    EXPECT_EQ(engine::ProgramHost::current().defaultRenderQuality(), engine::RenderQuality::Medium);
     engine::setRenderQuality(engine::RenderQuality::High);
     frames(1);
-    EXPECT_EQ(engine::renderQuality(), engine::kDefaultRenderQuality);
+    EXPECT_EQ(engine::renderQuality(), engine::RenderQuality::Medium);
     options->StepGraphicsQuality(-1);
     EXPECT_EQ(stored("GraphicsQuality"), 0);
     EXPECT_EQ(engine::renderQuality(), engine::RenderQuality::Low);
     EXPECT_EQ(options->qualityText->text, "Low");
 }
+
+/// A program host whose device starts at a given quality (as the browser page's starts at Low),
+/// installed for the test's length.
+class QualityHost : public engine::ProgramHost {
+  public:
+    explicit QualityHost(engine::RenderQuality quality) : quality_(quality), before_(current()) {
+        install(*this);
+    }
+    ~QualityHost() override { install(before_); }
+    engine::RenderQuality defaultRenderQuality() const override { return quality_; }
+
+  private:
+    engine::RenderQuality quality_;
+    engine::ProgramHost& before_;
+};
+
+/// The host's default quality applies while none is stored; a stored choice wins over it.
+struct HostQualityCase {
+    const char* label;
+    engine::RenderQuality hostDefault;
+    std::optional<int> stored;
+    engine::RenderQuality runs;
+    const char* shown;
+};
+
+class HostQuality : public GameOptionsTest,
+                    public ::testing::WithParamInterface<HostQualityCase> {};
+
+TEST_P(HostQuality, IsTheStartingQualityUntilThePlayerChooses) {
+    const HostQualityCase& c = GetParam();
+    QualityHost host(c.hostDefault);
+    if (c.stored)
+        engine::Settings::SetInt("GraphicsQuality", *c.stored);
+    frames(1);
+    EXPECT_EQ(engine::renderQuality(), c.runs);
+    EXPECT_EQ(options->qualityText->text, c.shown);
+    EXPECT_EQ(stored("GraphicsQuality"), c.stored.value_or(-1)) << "the default is not stored";
+    options->StepGraphicsQuality(-1);
+    EXPECT_EQ(stored("GraphicsQuality"), std::max(static_cast<int>(c.runs) - 1, 0))
+        << "a step goes on from the quality in use";
+}
+
+const HostQualityCase kHostQualityCases[] = {
+    {"browser, nothing stored", engine::RenderQuality::Low, std::nullopt,
+     engine::RenderQuality::Low, "Low"},
+    {"high host, nothing stored", engine::RenderQuality::High, std::nullopt,
+     engine::RenderQuality::High, "High"},
+    {"browser, medium stored", engine::RenderQuality::Low, 1, engine::RenderQuality::Medium,
+     "Medium"},
+    {"browser, high stored", engine::RenderQuality::Low, 2, engine::RenderQuality::High, "High"},
+    {"high host, low stored", engine::RenderQuality::High, 0, engine::RenderQuality::Low, "Low"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, HostQuality, ::testing::ValuesIn(kHostQualityCases),
+                         testsupport::CaseLabel());
 
 TEST_F(GameOptionsTest, StoredValuesAreAppliedAtStart) {
     engine::Settings::SetInt("MusicVolume", 40);

@@ -4,18 +4,14 @@
 
 namespace {
 
+using testsupport::AppCounter;
+
 class UiCommandsTest : public testsupport::RunnerTest {
   protected:
     void SetUp() override {
         start([](app::RunOptions& o) { o.dataRoot = testsupport::fixture("ui"); });
     }
-    int hits() {
-        return runner->engine()
-            .world()
-            .find("Target")
-            ->GetComponent<testsupport::AppCounter>()
-            ->hits;
-    }
+    int hits() { return runner->engine().world().find("Target")->GetComponent<AppCounter>()->hits; }
 };
 
 TEST_F(UiCommandsTest, ClickRunsTheButtonsBindingsAtOnce) {

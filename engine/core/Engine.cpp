@@ -8,7 +8,6 @@
 namespace engine {
 namespace {
 
-Engine* currentEngine = nullptr;
 constexpr double kStepEpsilon = 1e-7;
 
 }  // namespace
@@ -20,8 +19,8 @@ std::size_t nextSystemSlot() {
 }
 }  // namespace detail
 
-Engine::Engine() : world_(std::make_unique<World>()), previous_(currentEngine) {
-    currentEngine = this;
+Engine::Engine() : world_(std::make_unique<World>()), previous_(current_) {
+    current_ = this;
 }
 
 Engine::~Engine() {
@@ -30,17 +29,11 @@ Engine::~Engine() {
     systems_.clear();
     lookups_.clear();
     world_.reset();
-    currentEngine = previous_;
+    current_ = previous_;
 }
 
-Engine& Engine::current() {
-    if (!currentEngine)
-        throw std::logic_error("no engine exists");
-    return *currentEngine;
-}
-
-bool Engine::exists() {
-    return currentEngine != nullptr;
+void Engine::noEngine() {
+    throw std::logic_error("no engine exists");
 }
 
 void Engine::setScreenSize(int width, int height) {
@@ -172,26 +165,8 @@ long long frameNow() {
 }
 }  // namespace detail
 
-float Time::time() {
-    return static_cast<float>(Engine::current().clock().time);
-}
-float Time::deltaTime() {
-    return Engine::current().clock().deltaTime;
-}
-float Time::unscaledDeltaTime() {
-    return Engine::current().clock().unscaledDeltaTime;
-}
-float Time::fixedDeltaTime() {
-    return Engine::current().clock().fixedDeltaTime;
-}
-float Time::timeScale() {
-    return Engine::current().clock().timeScale;
-}
 void Time::setTimeScale(float scale) {
     Engine::current().clock().timeScale = std::max(0.0f, scale);
-}
-long long Time::frameCount() {
-    return Engine::current().clock().frameCount;
 }
 
 void SceneManager::LoadScene(const std::string& name) {

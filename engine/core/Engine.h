@@ -89,9 +89,13 @@ class Engine {
     ~Engine();
 
     /// The current engine (the last one constructed and still alive).
-    static Engine& current();
+    static Engine& current() {
+        if (!current_) [[unlikely]]
+            noEngine();
+        return *current_;
+    }
     /// True while an engine exists.
-    static bool exists();
+    static bool exists() { return current_ != nullptr; }
 
     /// The objects.
     World& world() { return *world_; }
@@ -172,6 +176,9 @@ class Engine {
     }
     void runPhysics();
     void finishFrame();
+    [[noreturn]] static void noEngine();
+
+    static inline Engine* current_ = nullptr;
 
     std::unique_ptr<World> world_;
     Clock clock_;
@@ -195,18 +202,18 @@ class Engine {
 class Time {
   public:
     /// Game time in seconds (stands still at time scale 0).
-    static float time();
+    static float time() { return static_cast<float>(Engine::current().clock().time); }
     /// Scaled frame time; the fixed step inside FixedUpdate and physics.
-    static float deltaTime();
+    static float deltaTime() { return Engine::current().clock().deltaTime; }
     /// Real frame time (capped at 1/3 s).
-    static float unscaledDeltaTime();
+    static float unscaledDeltaTime() { return Engine::current().clock().unscaledDeltaTime; }
     /// Physics step length.
-    static float fixedDeltaTime();
+    static float fixedDeltaTime() { return Engine::current().clock().fixedDeltaTime; }
     /// The time scale (0 freezes game time and physics).
-    static float timeScale();
+    static float timeScale() { return Engine::current().clock().timeScale; }
     static void setTimeScale(float scale);
     /// Frames run so far.
-    static long long frameCount();
+    static long long frameCount() { return Engine::current().clock().frameCount; }
 };
 
 /// Scene loading by name for game code.

@@ -16,6 +16,9 @@ class MissingReference : public std::runtime_error {
 
 /// Readable name of a type: its registered component name, else the C++ name.
 std::string typeNameOf(const std::type_info& type);
+/// Throws the MissingReference of a handle to a T that is empty (never assigned, or its target
+/// destroyed).
+[[noreturn]] void throwMissingReference(const std::type_info& type, bool wasAssigned);
 
 /// Weak handle to a scene object, transform or component: tests false once the target is
 /// destroyed (or was never set); using it then throws MissingReference naming what is missing.
@@ -56,13 +59,8 @@ class Ref {
   private:
     T* require() const {
         T* target = get();
-        if (!target) {
-            throw MissingReference(wasAssigned()
-                                       ? "MissingReference: the " + typeNameOf(typeid(T)) +
-                                             " has been destroyed but is still being accessed"
-                                       : "UnassignedReference: a " + typeNameOf(typeid(T)) +
-                                             " reference has not been assigned");
-        }
+        if (!target) [[unlikely]]
+            throwMissingReference(typeid(T), wasAssigned());
         return target;
     }
     std::weak_ptr<T> ptr_;

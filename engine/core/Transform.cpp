@@ -35,42 +35,53 @@ void Transform::setLocalEulerAngles(const Vec3& degrees) {
     changed();
 }
 
-const Transform::WorldPose& Transform::worldPose() const {
-    if (world_.valid)
-        return world_;
+const Mat4& Transform::worldMatrix() const {
+    if (world_.matrixValid)
+        return world_.matrix;
     Mat4 local = glm::translate(Mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
                  glm::scale(Mat4(1), localScale_);
-    if (parent_) {
-        const WorldPose& above = parent_->worldPose();
-        world_.matrix = above.matrix * local;
-        world_.rotation = glm::normalize(above.rotation * localRotation_);
-    } else {
-        world_.matrix = local;
-        world_.rotation = localRotation_;
+    world_.matrix = parent_ ? parent_->worldMatrix() * local : local;
+    world_.matrixValid = true;
+    return world_.matrix;
+}
+
+const Mat4& Transform::worldInverse() const {
+    if (!world_.inverseValid) {
+        world_.inverse = glm::inverse(worldMatrix());
+        world_.inverseValid = true;
     }
-    world_.valid = true;
-    return world_;
+    return world_.inverse;
+}
+
+const Quat& Transform::worldRotation() const {
+    if (world_.rotationValid)
+        return world_.rotation;
+    world_.rotation =
+        parent_ ? glm::normalize(parent_->worldRotation() * localRotation_) : localRotation_;
+    world_.rotationValid = true;
+    return world_.rotation;
 }
 
 void Transform::changed() {
-    if (!world_.valid)
+    if (!world_.matrixValid && !world_.inverseValid && !world_.rotationValid &&
+        !world_.positionValid)
         return;
-    world_.valid = false;
+    world_.matrixValid = world_.inverseValid = world_.rotationValid = world_.positionValid = false;
     for (Transform* child : children_)
         child->changed();
 }
 
-Vec3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+const Vec3& Transform::parentedPosition() const {
+    if (!world_.positionValid) {
+        world_.position = parent_->TransformPoint(localPosition_);
+        world_.positionValid = true;
+    }
+    return world_.position;
 }
 
 void Transform::setPosition(const Vec3& p) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
     changed();
-}
-
-Quat Transform::rotation() const {
-    return parent_ ? worldPose().rotation : localRotation_;
 }
 
 void Transform::setRotation(const Quat& q) {
@@ -89,18 +100,6 @@ void Transform::setEulerAngles(const Vec3& degrees) {
 
 Vec3 Transform::lossyScale() const {
     return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
-}
-
-Vec3 Transform::forward() const {
-    return rotation() * math::kForward;
-}
-
-Vec3 Transform::right() const {
-    return rotation() * math::kRight;
-}
-
-Vec3 Transform::up() const {
-    return rotation() * math::kUp;
 }
 
 void Transform::Translate(const Vec3& offset, Space space) {
@@ -146,7 +145,7 @@ void Transform::LookAt(const Transform& target, const Vec3& up) {
 }
 
 Mat4 Transform::localToWorldMatrix() const {
-    return worldPose().matrix;
+    return worldMatrix();
 }
 
 Vec3 Transform::TransformPoint(const Vec3& p) const {
@@ -154,7 +153,7 @@ Vec3 Transform::TransformPoint(const Vec3& p) const {
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& p) const {
-    return Vec3(glm::inverse(localToWorldMatrix()) * Vec4(p, 1.0f));
+    return Vec3(worldInverse() * Vec4(p, 1.0f));
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

@@ -39,10 +39,10 @@ class Transform {
     void setLocalEulerAngles(const Vec3& degrees);
 
     /// World position.
-    Vec3 position() const;
+    Vec3 position() const { return parent_ ? parentedPosition() : localPosition_; }
     void setPosition(const Vec3& p);
     /// World rotation.
-    Quat rotation() const;
+    Quat rotation() const { return parent_ ? worldRotation() : localRotation_; }
     void setRotation(const Quat& q);
     /// World Euler angles in degrees, each in [0, 360).
     Vec3 eulerAngles() const;
@@ -51,11 +51,11 @@ class Transform {
     Vec3 lossyScale() const;
 
     /// World +z axis.
-    Vec3 forward() const;
+    Vec3 forward() const { return rotation() * math::kForward; }
     /// World +x axis.
-    Vec3 right() const;
+    Vec3 right() const { return rotation() * math::kRight; }
     /// World +y axis.
-    Vec3 up() const;
+    Vec3 up() const { return rotation() * math::kUp; }
 
     /// Moves by offset, in the own frame unless World is named.
     void Translate(const Vec3& offset, Space space = Space::Self);
@@ -97,15 +97,25 @@ class Transform {
 
   private:
     friend class World;
-    /// The world pose, kept until this transform or one above it changes.
+    /// The parts of the world pose, each kept from its first read until this transform or one
+    /// above it changes. A part is only kept while the parts above it that it was made from
+    /// are kept too.
     struct WorldPose {
         Mat4 matrix{1};
+        Mat4 inverse{1};
         Quat rotation{1, 0, 0, 0};
-        bool valid = false;
+        Vec3 position{0};
+        bool matrixValid = false;
+        bool inverseValid = false;
+        bool rotationValid = false;
+        bool positionValid = false;
     };
-    const WorldPose& worldPose() const;
+    const Mat4& worldMatrix() const;
+    const Mat4& worldInverse() const;
+    const Quat& worldRotation() const;
+    const Vec3& parentedPosition() const;
     /// The local pose or the parent changed: drops the kept world pose here and below (below a
-    /// dropped pose every pose is dropped already).
+    /// transform that keeps nothing nothing is kept).
     void changed();
 
     GameObject& owner_;

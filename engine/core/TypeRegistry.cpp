@@ -106,6 +106,13 @@ std::string typeNameOf(const std::type_info& type) {
     return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 
+void throwMissingReference(const std::type_info& type, bool wasAssigned) {
+    throw MissingReference(wasAssigned ? "MissingReference: the " + typeNameOf(type) +
+                                             " has been destroyed but is still being accessed"
+                                       : "UnassignedReference: a " + typeNameOf(type) +
+                                             " reference has not been assigned");
+}
+
 const char* argKindName(ArgKind kind) {
     switch (kind) {
         case ArgKind::None:

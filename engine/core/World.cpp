@@ -18,9 +18,33 @@ void eraseFromTagList(std::vector<GameObject*>& list, GameObject* object) {
         list.erase(std::next(it).base());
 }
 
+const GameObject* objectOf(const GameObject* o) {
+    return o;
+}
+const GameObject* objectOf(const std::shared_ptr<GameObject>& o) {
+    return o.get();
+}
+
+// Erases the objects that match from a list in creation order, from the first object created
+// at or after the creation index oldest on.
+template <class List, class Match>
+void eraseFromCreation(List& list, std::uint64_t oldest, Match match) {
+    auto from = std::lower_bound(list.begin(), list.end(), oldest, [](const auto& o, auto index) {
+        return objectOf(o)->creationIndex() < index;
+    });
+    list.erase(std::remove_if(from, list.end(), [&](const auto& o) { return match(objectOf(o)); }),
+               list.end());
+}
+
 }  // namespace
 
 World::World() = default;
+
+void World::reportFailure(const Component& c, const char* what, const char* prefix,
+                          const std::exception& e) {
+    Log::error(std::string(prefix) + e.what() + " (in " + c.typeName() + "." + what + " of \"" +
+               c.name() + "\")");
+}
 
 World::~World() {
     clearAll();
@@ -497,21 +521,34 @@ void World::compactLists() {
     // in the object list, which lets go of the destroyed ones last.
     std::sort(touched_.begin(), touched_.end());
     touched_.erase(std::unique(touched_.begin(), touched_.end()), touched_.end());
-    std::vector<std::string_view> endedTags;
+    // Each ended tag with its oldest ended object.
+    std::vector<std::pair<std::string_view, std::uint64_t>> endedTags;
+    std::uint64_t oldestEnded = 0;
     for (GameObject* object : touched_) {
         std::erase_if(object->components_,
                       [](const std::shared_ptr<Component>& c) { return c->destroyed(); });
-        if (object->destroyed_ &&
-            std::find(endedTags.begin(), endedTags.end(), object->tag_) == endedTags.end())
-            endedTags.push_back(object->tag_);
+        if (!object->destroyed_)
+            continue;
+        const std::uint64_t index = object->creationIndex_;
+        oldestEnded = oldestEnded == 0 ? index : std::min(oldestEnded, index);
+        auto tag = std::find_if(endedTags.begin(), endedTags.end(),
+                                [&](const auto& e) { return e.first == object->tag_; });
+        if (tag == endedTags.end())
+            endedTags.emplace_back(object->tag_, index);
+        else
+            tag->second = std::min(tag->second, index);
     }
     touched_.clear();
-    // Destroyed objects leave the tag index here, all at once, rather than one search each.
-    for (std::string_view tag : endedTags) {
+    // Destroyed objects leave the tag index and the object list here, all at once. Both stand in
+    // creation order, so only the part from the oldest ended object on is walked: the ended ones
+    // are mostly spawned copies near the end.
+    auto ended = [](const GameObject* o) { return o->destroyed_; };
+    for (const auto& [tag, oldest] : endedTags) {
         if (auto it = tagIndex_.find(tag); it != tagIndex_.end())
-            std::erase_if(it->second, [](const GameObject* o) { return o->destroyed_; });
+            eraseFromCreation(it->second, oldest, ended);
     }
-    std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) { return o->destroyed_; });
+    if (oldestEnded != 0)
+        eraseFromCreation(objects_, oldestEnded, ended);
 }
 
 void World::clearScene() {

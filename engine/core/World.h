@@ -76,6 +76,9 @@ class World {
     /// error log instead of letting it escape; the caller goes on with its next call.
     template <class F>
     static void guarded(const Component& c, const char* what, F&& fn);
+    /// The error log line of a failed call: prefix, the failure and where it happened.
+    static void reportFailure(const Component& c, const char* what, const char* prefix,
+                              const std::exception& e);
 
     /// Scheduler of one component (used by Component).
     int startCoroutine(Component& owner, Task task);
@@ -150,11 +153,9 @@ void World::guarded(const Component& c, const char* what, F&& fn) {
     try {
         fn();
     } catch (const MissingReference& e) {
-        Log::error(std::string(e.what()) + " (in " + c.typeName() + "." + what + " of \"" +
-                   c.name() + "\")");
+        reportFailure(c, what, "", e);
     } catch (const std::exception& e) {
-        Log::error(std::string("Error: ") + e.what() + " (in " + c.typeName() + "." + what +
-                   " of \"" + c.name() + "\")");
+        reportFailure(c, what, "Error: ", e);
     }
 }
 

@@ -46,6 +46,7 @@ class TransformWorldPoseTest : public EngineTest {
         EXPECT_EQ(a.rotation(), b.rotation());
         EXPECT_EQ(a.localToWorldMatrix(), b.localToWorldMatrix());
         EXPECT_EQ(a.lossyScale(), b.lossyScale());
+        EXPECT_EQ(a.InverseTransformPoint({4, 5, 6}), b.InverseTransformPoint({4, 5, 6}));
     }
 };
 
@@ -128,6 +129,56 @@ TEST_F(TransformWorldPoseTest, EveryMoveShowsBelowAsIfNeverReadBefore) {
         move(fresh);
         expectSame(*readBefore.leaf, *fresh.leaf);
         expectSame(*readBefore.middle, *fresh.middle);
+    }
+}
+
+// Position, rotation and matrix are kept apart: a read of one part alone keeps nothing stale
+// of the others, here or below.
+TEST_F(TransformWorldPoseTest, APartReadAloneKeepsNothingStale) {
+    const std::vector<std::pair<std::string, std::function<void(const Transform&)>>> reads = {
+        {"position", [](const Transform& t) { (void)t.position(); }},
+        {"rotation", [](const Transform& t) { (void)t.forward(); }},
+        {"matrix",
+         [](const Transform& t) {
+             (void)t.TransformPoint({1, 2, 3});
+         }},
+        {"inverse",
+         [](const Transform& t) {
+             (void)t.InverseTransformPoint({1, 2, 3});
+         }},
+    };
+    const std::vector<std::pair<std::string, std::function<void(const Chain&)>>> moves = {
+        {"top moved",
+         [](const Chain& c) {
+             c.top->Translate({0, 3, 0}, Space::World);
+         }},
+        {"top turned",
+         [](const Chain& c) {
+             c.top->Rotate({0, 1, 0}, 35);
+         }},
+        {"middle scaled",
+         [](const Chain& c) {
+             c.middle->setLocalScale({1, 2, 3});
+         }},
+        {"leaf turned",
+         [](const Chain& c) {
+             c.leaf->setLocalEulerAngles({0, 0, 60});
+         }},
+    };
+    int n = 0;
+    for (const auto& [readName, readPart] : reads) {
+        for (const auto& [moveName, move] : moves) {
+            SCOPED_TRACE(readName + ", " + moveName);
+            const std::string id = std::to_string(n++);
+            Chain readBefore = chain("P" + id);
+            Chain fresh = chain("Q" + id);
+            readPart(*readBefore.leaf);
+            move(readBefore);
+            move(fresh);
+            readPart(*readBefore.middle);
+            expectSame(*readBefore.leaf, *fresh.leaf);
+            expectSame(*readBefore.middle, *fresh.middle);
+        }
     }
 }
 

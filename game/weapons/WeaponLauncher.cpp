@@ -258,7 +258,7 @@ void WeaponLauncher::seekTarget() {
             if (o->destroyed())
                 continue;
             const float dist = sight.distanceTo(*o);
-            if (sight.aimDot(*o) >= AimDirection && dist < best && dist < DistanceLock) {
+            if (dist < best && dist < DistanceLock && sight.aimDot(*o) >= AimDirection) {
                 best = dist;
                 target = o;
             }

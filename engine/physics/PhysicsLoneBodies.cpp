@@ -8,7 +8,7 @@ namespace {
 
 // One step of a dynamic body that meets nothing, in the order and with the operations of
 // Bullet's discrete world, so it moves exactly as it would there.
-void stepLoneBody(const BodyRecord& b, btScalar step) {
+void stepLoneBody(BodyRecord& b, btScalar step) {
     btRigidBody& rb = *b.rb;
     if (rb.isActive())
         rb.applyGravity();
@@ -30,8 +30,23 @@ void stepLoneBody(const BodyRecord& b, btScalar step) {
         rb.setLinearVelocity(rb.getLinearVelocity() + push);
         rb.setAngularVelocity(rb.getAngularVelocity() + turn);
         btTransform next;
-        btTransformUtil::integrateTransform(rb.getWorldTransform(), rb.getLinearVelocity(),
-                                            rb.getAngularVelocity(), step, next);
+        const btTransform& now = rb.getWorldTransform();
+        BasisBits basis = basisBits(now.getBasis());
+        Vec3 spin = fromBullet(rb.getAngularVelocity());
+        if (b.basisSettled && sameBits(basis, b.settledBasis) && sameBits(spin, b.settledSpin) &&
+            sameBits(step, b.settledStep)) {
+            // Bullet's integration turned this very basis into itself with this spin and step:
+            // only the position moves (by Bullet's own sum).
+            next.setBasis(now.getBasis());
+            next.setOrigin(now.getOrigin() + rb.getLinearVelocity() * step);
+        } else {
+            btTransformUtil::integrateTransform(now, rb.getLinearVelocity(),
+                                                rb.getAngularVelocity(), step, next);
+            b.basisSettled = sameBits(basisBits(next.getBasis()), basis);
+            b.settledBasis = basis;
+            b.settledSpin = spin;
+            b.settledStep = step;
+        }
         // Bullet's move to the new pose, less its world inertia update: a body without a shape
         // has no inertia, so that stays zero.
         rb.setInterpolationWorldTransform(next);

@@ -27,6 +27,10 @@ bool nonZero(const Vec3& v) {
 
 }  // namespace
 
+BasisBits basisBits(const btMatrix3x3& m) {
+    return {m[0][0], m[0][1], m[0][2], m[1][0], m[1][1], m[1][2], m[2][0], m[2][1], m[2][2]};
+}
+
 void PhysicsWorldImpl::syncBody(BodyRecord& b, float step) {
     b.movedThisStep = b.poseSet;
     b.poseSet = false;
@@ -55,6 +59,7 @@ void PhysicsWorldImpl::syncBody(BodyRecord& b, float step) {
     }
     // Game code moved the object: the body follows (a kinematic body derives its velocity).
     btTransform pose = toBullet(p, q);
+    b.basisWritten = false;
     rb.setWorldTransform(pose);
     if (!b.settings.kinematic) {
         rb.setInterpolationWorldTransform(pose);
@@ -171,7 +176,13 @@ void PhysicsWorldImpl::writeBack() {
         const btTransform& pose = b->rb->getWorldTransform();
         Transform& t = b->body->transform();
         t.setPosition(fromBullet(pose.getOrigin()));
-        t.setRotation(fromBullet(pose.getRotation()));
+        // A root object keeps the rotation it was given from this very basis.
+        BasisBits basis = basisBits(pose.getBasis());
+        if (t.parent() || !b->basisWritten || !sameBits(basis, b->writtenBasis)) {
+            t.setRotation(fromBullet(pose.getRotation()));
+            b->writtenBasis = basis;
+            b->basisWritten = !t.parent();
+        }
         // Keep what the transform reports, so the next step sees no move by game code.
         b->lastPosition = t.position();
         b->lastRotation = t.rotation();

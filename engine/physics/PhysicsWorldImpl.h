@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -19,6 +20,7 @@ class btCollisionShape;
 class btCompoundShape;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
+class btMatrix3x3;
 struct btOverlapFilterCallback;
 class btRigidBody;
 class btSequentialImpulseConstraintSolver;
@@ -76,6 +78,15 @@ struct ColliderRecord {
     std::size_t index = 0;       // position in the world's list
 };
 
+/// The nine numbers of a rotation matrix, compared bit for bit.
+using BasisBits = std::array<float, 9>;
+BasisBits basisBits(const btMatrix3x3& basis);
+/// True when two values hold the same bits (a -0 differs from a 0).
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 /// Body settings last given to the simulation.
 struct BodySettings {
     float mass = 0;
@@ -107,7 +118,16 @@ struct BodyRecord {
     bool poseSet = false;        // game code set its pose since the last step
     bool movedThisStep = false;  // its pose was set before this step's contact tests
     Vec3 stepVelocity{0};        // velocity at the start of the last step
-    float radius = 0;            // bounding-sphere radius of its shape
+    // The basis a step without a collider last left as it was, with the spin and step it had:
+    // the same three give the same basis again.
+    bool basisSettled = false;
+    BasisBits settledBasis{};
+    Vec3 settledSpin{0};
+    float settledStep = 0;
+    // The basis whose rotation the transform was last given.
+    bool basisWritten = false;
+    BasisBits writtenBasis{};
+    float radius = 0;  // bounding-sphere radius of its shape
     std::size_t index = 0;
 };
 

@@ -211,6 +211,7 @@ void Rigidbody::pushPose() {
     btTransform pose = toBullet(body_->lastPosition, body_->lastRotation);
     body_->rb->setWorldTransform(pose);
     body_->poseSet = true;
+    body_->basisWritten = false;
     if (!body_->settings.kinematic) {
         body_->rb->setInterpolationWorldTransform(pose);
         if (!sleepRequested_)

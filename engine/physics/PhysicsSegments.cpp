@@ -1,3 +1,5 @@
+#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -124,6 +126,21 @@ struct ShapeRayHits : btCollisionWorld::RayResultCallback {
     std::vector<ShapeEntry> hits;
 };
 
+// Every triangle of a height field a segment in its frame crosses, as Bullet's ray test reports
+// it: the fraction along the segment and the normal turned into the world.
+struct TerrainRayHits : btTriangleRaycastCallback {
+    TerrainRayHits(const btVector3& from, const btVector3& to, const btMatrix3x3& basis)
+        : btTriangleRaycastCallback(from, to), basis(basis) {}
+
+    btScalar reportHit(const btVector3& normal, btScalar fraction, int, int) override {
+        hits.push_back({fraction, basis * normal});
+        return 1;  // every later crossing counts too
+    }
+
+    btMatrix3x3 basis;
+    std::vector<ShapeEntry> hits;
+};
+
 // Walks the broadphase along the segment and tests each collider it passes.
 struct SegmentWalk : btBroadphaseRayCallback {
     SegmentWalk(const PhysicsWorldImpl& world, const btVector3& from, const btVector3& to,
@@ -167,6 +184,17 @@ struct SegmentWalk : btBroadphaseRayCallback {
             btVector3 d = pose.invXform(to) - p;
             if (auto entry = segmentEntersSolid(shape, p, d))
                 hits.push_back({record, entry->t, fromBullet(pose.getBasis() * entry->normal)});
+            return;
+        }
+        if (shape.getShapeType() == TERRAIN_SHAPE_PROXYTYPE) {
+            // Bullet's own height-field test, without the point shape and wrappers its general
+            // ray test makes for every call: the segment put into the shape's frame as it does.
+            btTransform toShape = pose.inverse();
+            TerrainRayHits found(toShape * from, toShape * to, pose.getBasis());
+            static_cast<const btHeightfieldTerrainShape&>(shape).performRaycast(
+                &found, found.m_from, found.m_to);
+            for (const ShapeEntry& e : found.hits)
+                hits.push_back({record, e.t, fromBullet(e.normal)});
             return;
         }
         ShapeRayHits found(pose.getBasis());

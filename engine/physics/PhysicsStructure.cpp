@@ -251,6 +251,8 @@ void PhysicsWorldImpl::unplace(ColliderRecord& r) {
 }
 
 void PhysicsWorldImpl::flush() {
+    if (newBodies.empty() && unplaced.empty() && !someBodyDirty)
+        return;
     // A body added since the last flush takes over the colliders below it.
     std::vector<BodyRecord*> added;
     added.swap(newBodies);

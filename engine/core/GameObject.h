@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Arg.h"
@@ -70,7 +72,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_)
+            if (auto* t = as<T>(c.get()); t && !c->destroyed_)
                 return t;
         }
         return nullptr;
@@ -80,7 +82,7 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_)
+            if (auto* t = as<T>(c.get()); t && !c->destroyed_)
                 out.push_back(t);
         }
         return out;
@@ -141,6 +143,16 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     void parentChanged();
     void refreshActive(bool notify);
     void forgetPath();
+    /// The component as a T, or null. A component of exactly that type is told by its type record
+    /// alone, without the search of a cast.
+    template <class T>
+    static T* as(Component* c) {
+        if constexpr (std::is_base_of_v<Component, T>) {
+            if (&typeid(*c) == &typeid(T))
+                return static_cast<T*>(c);
+        }
+        return dynamic_cast<T*>(c);
+    }
     template <class T>
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy_)

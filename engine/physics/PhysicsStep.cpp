@@ -85,7 +85,9 @@ void PhysicsWorldImpl::syncBeforeStep(float step) {
         r->movedThisStep = false;
         if (!r->placed)
             continue;
-        if (shapeKeyOf(*r) != r->key) {
+        // Equal bits settle it at once; else the values are compared (a -0 equals a 0).
+        ShapeKey key = shapeKeyOf(*r);
+        if (!(!r->keyHasNaN && sameBits(key, r->key)) && key != r->key) {
             changed.push_back(r.get());
             continue;
         }
@@ -148,17 +150,20 @@ void PhysicsWorldImpl::applyPushes() {
         Rigidbody& body = *b->body;
         btRigidBody& rb = *b->rb;
         // Most bodies are pushed by nothing in most steps: adding nothing is left out.
-        if (!b->settings.kinematic &&
-            (nonZero(body.pendingForce_) || nonZero(body.pendingTorque_) ||
-             nonZero(body.pendingImpulse_) || nonZero(body.pendingAngularImpulse_))) {
-            rb.activate(true);
-            rb.applyCentralForce(toBullet(body.pendingForce_));
-            rb.applyTorque(toBullet(body.pendingTorque_));
-            rb.applyCentralImpulse(toBullet(body.pendingImpulse_));
-            rb.applyTorqueImpulse(toBullet(body.pendingAngularImpulse_));
+        if (body.pushed_) {
+            if (!b->settings.kinematic &&
+                (nonZero(body.pendingForce_) || nonZero(body.pendingTorque_) ||
+                 nonZero(body.pendingImpulse_) || nonZero(body.pendingAngularImpulse_))) {
+                rb.activate(true);
+                rb.applyCentralForce(toBullet(body.pendingForce_));
+                rb.applyTorque(toBullet(body.pendingTorque_));
+                rb.applyCentralImpulse(toBullet(body.pendingImpulse_));
+                rb.applyTorqueImpulse(toBullet(body.pendingAngularImpulse_));
+            }
+            body.pendingForce_ = body.pendingTorque_ = Vec3(0);
+            body.pendingImpulse_ = body.pendingAngularImpulse_ = Vec3(0);
+            body.pushed_ = false;
         }
-        body.pendingForce_ = body.pendingTorque_ = Vec3(0);
-        body.pendingImpulse_ = body.pendingAngularImpulse_ = Vec3(0);
         if (body.sleepRequested_) {
             rb.setLinearVelocity(btVector3(0, 0, 0));
             rb.setAngularVelocity(btVector3(0, 0, 0));

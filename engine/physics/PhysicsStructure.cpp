@@ -187,6 +187,8 @@ void PhysicsWorldImpl::place(ColliderRecord& r) {
     r.placed = true;
     r.owner = findOwner(*r.collider);
     r.key = shapeKeyOf(r);
+    r.keyHasNaN = std::any_of(r.key.values.begin(), r.key.values.end(),
+                              [](float v) { return std::isnan(v); });
     buildShape(r);
     if (!r.shape) {
         r.owner = nullptr;

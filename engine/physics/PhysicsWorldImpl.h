@@ -61,6 +61,7 @@ struct ColliderRecord {
     std::uint64_t id = 0;
     ShapeKind kind = ShapeKind::Box;
     ShapeKey key;
+    bool keyHasNaN = false;       // else a key with the same bits is an equal key
     bool placed = false;          // in the simulation (as a part, an own object or static)
     BodyRecord* owner = nullptr;  // the body it belongs to, or null when static
     int childIndex = -1;          // index in the owner's compound shape

@@ -112,6 +112,7 @@ void Rigidbody::AddForce(const Vec3& force, ForceMode mode) {
     if (refuse(force, "force"))
         return;
     float m = settingsOf(*this).mass;
+    pushed_ = true;
     switch (mode) {
         case ForceMode::Force:
             pendingForce_ += force;
@@ -137,6 +138,7 @@ void Rigidbody::AddTorque(const Vec3& torque, ForceMode mode) {
         return;
     const btRigidBody* rb = body_ ? body_->rb.get() : nullptr;
     float m = settingsOf(*this).mass;
+    pushed_ = true;
     switch (mode) {
         case ForceMode::Force:
             pendingTorque_ += torque;

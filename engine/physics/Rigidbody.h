@@ -100,6 +100,7 @@ class Rigidbody : public Component {
     Vec3 pendingTorque_{0};
     Vec3 pendingImpulse_{0};
     Vec3 pendingAngularImpulse_{0};
+    bool pushed_ = false;  // a force or torque was added since the last step
     bool sleepRequested_ = false;
     std::vector<std::string> passThroughTags_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -28,7 +29,10 @@ bool nonZero(const Vec3& v) {
 }  // namespace
 
 BasisBits basisBits(const btMatrix3x3& m) {
-    return {m[0][0], m[0][1], m[0][2], m[1][0], m[1][1], m[1][2], m[2][0], m[2][1], m[2][2]};
+    static_assert(sizeof(BasisBits) == sizeof(btMatrix3x3));
+    BasisBits bits;
+    std::memcpy(bits.data(), &m, sizeof(bits));
+    return bits;
 }
 
 void PhysicsWorldImpl::syncBody(BodyRecord& b, float step) {

@@ -79,8 +79,8 @@ struct ColliderRecord {
     std::size_t index = 0;       // position in the world's list
 };
 
-/// The nine numbers of a rotation matrix, compared bit for bit.
-using BasisBits = std::array<float, 9>;
+/// A rotation matrix as Bullet keeps it (three rows of four numbers), compared bit for bit.
+using BasisBits = std::array<float, 12>;
 BasisBits basisBits(const btMatrix3x3& basis);
 /// True when two values hold the same bits (a -0 differs from a 0).
 template <class T>

@@ -126,6 +126,47 @@ struct ShapeRayHits : btCollisionWorld::RayResultCallback {
     std::vector<ShapeEntry> hits;
 };
 
+// A segment that passes this far or more above or below every grid point around the cells it
+// crosses cannot meet the height field (Bullet's triangle test accepts points a hair outside a
+// triangle). Segments over more grid points than the most go straight to Bullet's test.
+constexpr btScalar kTerrainMargin = 1;
+constexpr int kMostTerrainPoints = 16;
+
+// False when a segment in a height field's frame passes wholly above or below it.
+bool segmentNearTerrain(const ColliderRecord& r, const btCollisionShape& shape,
+                        const btVector3& from, const btVector3& to) {
+    const int size = static_cast<int>(std::lround(std::sqrt(r.heightData.size())));
+    if (size < 2 ||
+        static_cast<std::size_t>(size) * static_cast<std::size_t>(size) != r.heightData.size())
+        return true;
+    // Grid coordinates of the segment's ends, kept within a cell of the grid.
+    const btVector3& scale = shape.getLocalScaling();
+    const btScalar half = static_cast<btScalar>(size - 1) / 2;
+    auto span = [&](int axis, int& first, int& last) {
+        btScalar a = std::clamp(from[axis] / scale[axis] + half, btScalar(-1), btScalar(size));
+        btScalar b = std::clamp(to[axis] / scale[axis] + half, btScalar(-1), btScalar(size));
+        first = std::max(0, static_cast<int>(std::floor(std::min(a, b))));
+        last = std::min(size - 1, static_cast<int>(std::floor(std::max(a, b))) + 1);
+    };
+    int x0, x1, z0, z1;
+    span(0, x0, x1);
+    span(2, z0, z1);
+    if (x1 < x0 || z1 < z0 || (x1 - x0 + 1) * (z1 - z0 + 1) > kMostTerrainPoints)
+        return true;
+    float low = std::numeric_limits<float>::infinity(), high = -low;
+    for (int z = z0; z <= z1; ++z) {
+        for (int x = x0; x <= x1; ++x) {
+            float h = r.heightData[static_cast<std::size_t>(z * size + x)];
+            low = std::min(low, h);
+            high = std::max(high, h);
+        }
+    }
+    // The shape's heights are the samples less its origin, which sits midway up the bounds.
+    btScalar bottom = std::min(from.y(), to.y()) + r.shapeOffset.y;
+    btScalar top = std::max(from.y(), to.y()) + r.shapeOffset.y;
+    return !(bottom > high + kTerrainMargin || top < low - kTerrainMargin);
+}
+
 // Every triangle of a height field a segment in its frame crosses, as Bullet's ray test reports
 // it: the fraction along the segment and the normal turned into the world.
 struct TerrainRayHits : btTriangleRaycastCallback {
@@ -191,6 +232,8 @@ struct SegmentWalk : btBroadphaseRayCallback {
             // ray test makes for every call: the segment put into the shape's frame as it does.
             btTransform toShape = pose.inverse();
             TerrainRayHits found(toShape * from, toShape * to, pose.getBasis());
+            if (!segmentNearTerrain(*record, shape, found.m_from, found.m_to))
+                return;
             static_cast<const btHeightfieldTerrainShape&>(shape).performRaycast(
                 &found, found.m_from, found.m_to);
             for (const ShapeEntry& e : found.hits)

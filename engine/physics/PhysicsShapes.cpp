@@ -65,8 +65,7 @@ std::unique_ptr<btCollisionShape> buildTerrain(ColliderRecord& r, const TerrainC
         r.heightData[i] = std::isfinite(c.heights[i]) ? c.heights[i] * top : 0.0f;
     auto [lo, hi] = std::minmax_element(r.heightData.begin(), r.heightData.end());
     float minH = *lo, maxH = *hi;
-    auto shape = std::make_unique<btHeightfieldTerrainShape>(res, res, r.heightData.data(), minH,
-                                                             maxH, 1, false);
+    auto shape = makeTerrainShape(res, r.heightData.data(), minH, maxH);
     float cellX = std::max(kMinExtent, c.size.x * scale.x) / static_cast<float>(res - 1);
     float cellZ = std::max(kMinExtent, c.size.z * scale.z) / static_cast<float>(res - 1);
     shape->setLocalScaling(btVector3(cellX, 1, cellZ));

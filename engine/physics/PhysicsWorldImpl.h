@@ -20,6 +20,7 @@ class btCollisionShape;
 class btCompoundShape;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
+class btHeightfieldTerrainShape;
 class btMatrix3x3;
 struct btOverlapFilterCallback;
 class btRigidBody;
@@ -241,6 +242,10 @@ BodySettings settingsOf(const Rigidbody& body);
 ShapeKey shapeKeyOf(const ColliderRecord& record);
 /// Builds the shape of a collider from its fields and its object's scale.
 void buildShape(ColliderRecord& record);
+/// A square height field of float samples, y up (the samples stay the caller's), whose contact
+/// test leaves out boxes above or below every grid point under them (PhysicsTerrainShape.cpp).
+std::unique_ptr<btHeightfieldTerrainShape> makeTerrainShape(int size, const float* heights,
+                                                            float minHeight, float maxHeight);
 /// True for shapes that cannot be part of a moving body (height fields, triangle meshes).
 bool isConcave(ShapeKind kind);
 /// World pose of a collider's shape, from its transform.

@@ -58,7 +58,8 @@ void stepLoneBody(BodyRecord& b, btScalar step) {
     }
     rb.updateDeactivation(step);
     if (!rb.wantsSleeping()) {
-        if (rb.getActivationState() != DISABLE_DEACTIVATION)
+        if (rb.getActivationState() != DISABLE_DEACTIVATION &&
+            rb.getActivationState() != ACTIVE_TAG)
             rb.setActivationState(ACTIVE_TAG);
     } else {
         if (rb.getActivationState() == ACTIVE_TAG)

@@ -135,9 +135,8 @@ constexpr int kMostTerrainPoints = 16;
 // False when a segment in a height field's frame passes wholly above or below it.
 bool segmentNearTerrain(const ColliderRecord& r, const btCollisionShape& shape,
                         const btVector3& from, const btVector3& to) {
-    const int size = static_cast<int>(std::lround(std::sqrt(r.heightData.size())));
-    if (size < 2 ||
-        static_cast<std::size_t>(size) * static_cast<std::size_t>(size) != r.heightData.size())
+    const int size = r.heightGrid;
+    if (size < 2)
         return true;
     // Grid coordinates of the segment's ends, kept within a cell of the grid.
     const btVector3& scale = shape.getLocalScaling();

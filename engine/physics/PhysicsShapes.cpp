@@ -60,6 +60,7 @@ std::unique_ptr<btCollisionShape> buildTerrain(ColliderRecord& r, const TerrainC
                    std::to_string(count) + "; missing samples are 0");
     }
     r.heightData.assign(count, 0.0f);
+    r.heightGrid = res;
     float top = c.size.y * scale.y;
     for (std::size_t i = 0; i < std::min(count, c.heights.size()); ++i)
         r.heightData[i] = std::isfinite(c.heights[i]) ? c.heights[i] * top : 0.0f;

@@ -69,6 +69,7 @@ struct ColliderRecord {
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btTriangleIndexVertexArray> meshData;
     std::vector<float> heightData;
+    int heightGrid = 0;  // grid points along each side of a height field
     std::vector<Vec3> vertexData;
     std::vector<int> indexData;
     Vec3 shapeOffset{0};  // shape origin relative to the collider's centre (height fields)

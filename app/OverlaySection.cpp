@@ -49,11 +49,11 @@ engine::Rect overlayBounds(const DrawCommand& c) {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-nlohmann::json overlayEntry(const DrawCommand& c) {
+nlohmann::json overlayEntry(const DrawCommand& c, const engine::DrawnBy& by) {
     engine::Rect r = overlayBounds(c);
     nlohmann::json entry = {
-        {"object", c.object.empty() ? nlohmann::json() : nlohmann::json(c.object)},
-        {"component", c.component},
+        {"object", by.object.empty() ? nlohmann::json() : nlohmann::json(by.object)},
+        {"component", std::string(by.component)},
         {"kind", overlayKind(c)},
         {"rect", {tidyNumber(r.x), tidyNumber(r.y), tidyNumber(r.width), tidyNumber(r.height)}}};
     if (c.kind == DrawCommand::Kind::Text) {
@@ -71,7 +71,7 @@ nlohmann::json overlaySection(const GameRunner& runner) {
     nlohmann::json out = nlohmann::json::array();
     if (const auto* gui = runner.engine().system<engine::GuiSystem>()) {
         for (const DrawCommand& c : gui->commands())
-            out.push_back(overlayEntry(c));
+            out.push_back(overlayEntry(c, gui->drawnBy(c)));
     }
     return out;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Assets.h"
 #include "engine/core/Math.h"
@@ -34,6 +36,14 @@ struct BoxStyle {
     bool operator==(const BoxStyle&) const = default;
 };
 
+/// Who drew overlay commands: the path of the drawing component's object ("" for an engine
+/// service), as it was when it drew, and the component's (or service's) type name, which lives
+/// as long as the program.
+struct DrawnBy {
+    std::string object;
+    std::string_view component;
+};
+
 /// One recorded overlay drawing: what the GL backend draws and tests read. Rectangles are
 /// overlay pixels with the origin top-left. The rotation turns the drawing by angle degrees
 /// about pivot (overlay pixels); a positive angle turns clockwise on screen.
@@ -44,10 +54,9 @@ struct DrawCommand {
     /// What a picture or box is to the player: plain, a button, a slider or a touch zone.
     enum class Role { Plain, Button, Slider, Zone };
     Role role = Role::Plain;
-    /// Who drew it: the path of the drawing component's object ("" for an engine service) and
-    /// the component's (or service's) type name.
-    std::string object;
-    std::string component;
+    /// Who drew it: an entry of the frame's drawer list (GuiSystem::drawnBy), which a drawer's
+    /// commands share.
+    std::uint32_t drawnBy = 0;
     /// Where, in overlay pixels (origin top-left).
     Rect rect;
     /// The picture (Picture; may be empty for a plain box).

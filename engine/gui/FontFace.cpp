@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 
 #include "engine/core/Log.h"
 
@@ -16,7 +15,7 @@ constexpr const char* kOverlayFontFile = "/usr/share/fonts/truetype/dejavu/DejaV
 
 // Decodes one UTF-8 character at text[at], moving at past it; a malformed sequence gives
 // U+FFFD and moves one byte.
-unsigned decodeUtf8(const std::string& text, std::size_t& at) {
+unsigned decodeUtf8(std::string_view text, std::size_t& at) {
     const auto lead = static_cast<unsigned char>(text[at]);
     const int length = lead < 0x80         ? 1
                        : (lead >> 5) == 6  ? 2
@@ -55,12 +54,22 @@ const FontFace& FontFace::overlay() {
 
 bool FontFace::load(const std::string& path, std::string& error) {
     std::ifstream in(path, std::ios::binary);
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                     std::istreambuf_iterator<char>());
+    const bool opened = static_cast<bool>(in);
+    // Read in blocks: a character at a time costs a frame's worth of work.
+    std::vector<unsigned char> bytes;
+    constexpr std::size_t kBlock = 1 << 16;
+    for (std::size_t got = kBlock; got == kBlock;) {
+        const std::size_t at = bytes.size();
+        bytes.resize(at + kBlock);
+        in.read(reinterpret_cast<char*>(bytes.data() + at), kBlock);
+        got = static_cast<std::size_t>(in.gcount());
+        bytes.resize(at + got);
+    }
     stbtt_fontinfo info;
     const int offset = bytes.empty() ? -1 : stbtt_GetFontOffsetForIndex(bytes.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&info, bytes.data(), offset)) {
-        error = "The overlay font " + path + (in ? " is not a TrueType font" : " cannot be read");
+        error =
+            "The overlay font " + path + (opened ? " is not a TrueType font" : " cannot be read");
         return false;
     }
     // The advances as the overlay's renderer keeps them: font units scaled to the pixel height.
@@ -83,7 +92,7 @@ bool FontFace::load(const std::string& path, std::string& error) {
     return true;
 }
 
-Vec2 FontFace::extent(const std::string& text, int size) const {
+Vec2 FontFace::extent(std::string_view text, int size) const {
     const float height = static_cast<float>(size);
     const float scale = height / kReferenceSize;
     float widest = 0, line = 0, lines = 0;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -30,7 +31,7 @@ class FontFace {
 
     /// Size in pixels of a text at a text size: the widest line's advances by the height of
     /// its lines ('\n' breaks a line; a trailing one adds none).
-    Vec2 extent(const std::string& text, int size) const;
+    Vec2 extent(std::string_view text, int size) const;
 
   private:
     // Advance at kReferenceSize of every character the atlas holds (U+0000..U+00FF); others

@@ -28,18 +28,11 @@ GuiSystem* recorder() {
     return gui;
 }
 
-DrawCommand command(DrawCommand::Kind kind, const Rect& rect) {
-    DrawCommand c;
-    c.kind = kind;
+void fillBox(DrawCommand& c, const Rect& rect, const std::string& text) {
+    c.kind = DrawCommand::Kind::Box;
     c.rect = rect;
-    return c;
-}
-
-DrawCommand boxCommand(const Rect& rect, const std::string& text) {
-    DrawCommand c = command(DrawCommand::Kind::Box, rect);
     c.text = text;
     c.alignment = TextAnchor::MiddleCenter;
-    return c;
 }
 
 }  // namespace
@@ -66,39 +59,45 @@ void GUI::DrawTexture(const Rect& rect, const Texture& texture, ScaleMode scaleM
     GuiSystem* gui = recorder();
     if (!gui || !texture)
         return;
-    DrawCommand c = command(DrawCommand::Kind::Picture, rect);
-    c.texture = texture;
-    c.scaleMode = scaleMode;
-    gui->record(std::move(c));
+    gui->record([&](DrawCommand& c) {
+        c.kind = DrawCommand::Kind::Picture;
+        c.rect = rect;
+        c.texture = texture;
+        c.scaleMode = scaleMode;
+    });
 }
 
 void GUI::Label(const Rect& rect, const std::string& text, int fontSize, TextAnchor alignment) {
     GuiSystem* gui = recorder();
     if (!gui)
         return;
-    DrawCommand c = command(DrawCommand::Kind::Text, rect);
-    c.text = text;
-    c.fontSize = fontSize > 0 ? fontSize : kDefaultFontSize;
-    c.alignment = alignment;
-    gui->record(std::move(c));
+    gui->record([&](DrawCommand& c) {
+        c.kind = DrawCommand::Kind::Text;
+        c.rect = rect;
+        c.text = text;
+        c.fontSize = fontSize > 0 ? fontSize : kDefaultFontSize;
+        c.alignment = alignment;
+    });
 }
 
 void GUI::Box(const Rect& rect, const std::string& text, int fontSize) {
     GuiSystem* gui = recorder();
     if (!gui)
         return;
-    DrawCommand c = boxCommand(rect, text);
-    c.fontSize = fontSize > 0 ? fontSize : kDefaultFontSize;
-    gui->record(std::move(c));
+    gui->record([&](DrawCommand& c) {
+        fillBox(c, rect, text);
+        c.fontSize = fontSize > 0 ? fontSize : kDefaultFontSize;
+    });
 }
 
 bool GUI::Button(const Rect& rect, const std::string& text) {
     GuiSystem* gui = recorder();
     if (!gui)
         return false;
-    DrawCommand c = boxCommand(rect, text);
-    c.role = DrawCommand::Role::Button;
-    gui->record(std::move(c));
+    gui->record([&](DrawCommand& c) {
+        fillBox(c, rect, text);
+        c.role = DrawCommand::Role::Button;
+    });
     const InputState& input = Engine::current().input();
     if (!input.pointerDown)
         return false;

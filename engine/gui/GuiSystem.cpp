@@ -40,7 +40,7 @@ void removeFrom(std::vector<T*>& items, T* item) {
 }
 
 GuiSystem::Drawer drawerOf(const Component* component) {
-    return {component, "", DrawCommand::Role::Plain};
+    return {component, {}, DrawCommand::Role::Plain};
 }
 
 Color times(const Color& a, const Color& b) {
@@ -48,10 +48,6 @@ Color times(const Color& a, const Color& b) {
 }
 
 }  // namespace
-
-GuiSystem* GuiSystem::current() {
-    return Engine::exists() ? Engine::current().system<GuiSystem>() : nullptr;
-}
 
 void GuiSystem::frameStart() {
     long long frame = Engine::current().clock().frameCount;
@@ -76,29 +72,55 @@ void GuiSystem::frameStart() {
 }
 
 void GuiSystem::guiBegin() {
-    commands_.swap(spare_);
     commands_.clear();
+    drawnByCount_ = 0;
     recording_ = true;
     resetState();
     for (ScreenTexture* t : textures_) {
-        drawer_ = drawerOf(t);
-        t->draw();
+        setDrawer(drawerOf(t));
+        t->draw(*this);
     }
     for (ScreenText* t : texts_) {
-        drawer_ = drawerOf(t);
-        t->draw();
+        setDrawer(drawerOf(t));
+        t->draw(*this);
     }
+    // Nothing the widgets draw changes the layout: it is found once.
+    const CanvasLayout widgetLayout = layout();
     for (UIWidget* w : widgets_) {
-        drawer_ = drawerOf(w);
-        w->draw();
+        setDrawer(drawerOf(w));
+        w->draw(*this, widgetLayout);
     }
-    drawer_ = drawerOf(nullptr);
+    setDrawer(drawerOf(nullptr));
     resetState();
 }
 
 void GuiSystem::beforeOnGUI(Component& component) {
     resetState();
-    drawer_ = drawerOf(&component);
+    setDrawer(drawerOf(&component));
+}
+
+void GuiSystem::setDrawer(const Drawer& drawer) {
+    drawer_ = drawer;
+    drawerEntry_ = kNoEntry;
+}
+
+std::uint32_t GuiSystem::addDrawnBy() {
+    if (drawnByCount_ == drawnBy_.size())
+        drawnBy_.emplace_back();
+    // Assigned into a kept entry: no allocation once the strings have grown.
+    DrawnBy& entry = drawnBy_[drawnByCount_];
+    if (const Component* c = drawer_.component) {
+        // Most drawers have the entry they had the frame before: compared, not copied again.
+        const std::string& path = c->gameObject().path();
+        if (entry.object != path)
+            entry.object = path;
+        entry.component = c->typeName();
+    } else {
+        entry.object.clear();
+        entry.component = drawer_.service;
+    }
+    drawerEntry_ = static_cast<std::uint32_t>(drawnByCount_++);
+    return drawerEntry_;
 }
 
 CanvasLayout GuiSystem::layout() const {
@@ -119,18 +141,11 @@ void GuiSystem::clearCanvas(UICanvas* canvas) {
         canvas_ = nullptr;
 }
 
-void GuiSystem::record(DrawCommand&& command) {
+void GuiSystem::applyState(DrawCommand& command) {
     command.color = times(color_, command.color);
     if (command.role == DrawCommand::Role::Plain && command.kind != DrawCommand::Kind::Text)
         command.role = drawer_.role;
-    if (const Component* c = drawer_.component) {
-        if (commands_.size() < spare_.size())
-            command.object.swap(spare_[commands_.size()].object);  // no allocation
-        command.object = c->gameObject().path();
-        command.component = c->typeName();
-    } else {
-        command.component = drawer_.service;
-    }
+    command.drawnBy = drawnByNow();
     command.angle = matrix_.angle;
     command.pivot = matrix_.pivot;
     if (matrix_.offset != Vec2(0)) {
@@ -140,7 +155,6 @@ void GuiSystem::record(DrawCommand&& command) {
         command.rect.x += std::cos(r) * o.x - std::sin(r) * o.y;
         command.rect.y += std::sin(r) * o.x + std::cos(r) * o.y;
     }
-    commands_.push_back(std::move(command));
 }
 
 void GuiSystem::resetState() {
@@ -174,8 +188,9 @@ void GuiSystem::remove(UIWidget* widget) {
 UIButton* GuiSystem::buttonAt(Vec2 screenPoint) const {
     UIButton* top = nullptr;
     std::pair<std::uint64_t, std::size_t> topKey{0, 0};
+    const CanvasLayout buttonLayout = layout();
     for (UIButton* button : buttons_) {
-        if (!button->pressable() || !button->screenRect().contains(screenPoint))
+        if (!button->pressable() || !button->screenRect(buttonLayout).contains(screenPoint))
             continue;
         auto key = creationKey(*button);
         if (!top || key > topKey) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <string>
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -30,15 +31,16 @@ class GuiSystem : public EngineSystem {
     /// component's.
     void beforeOnGUI(Component& component) override;
 
-    /// Who draws the next commands: a component, or an engine service by name, and the role
-    /// the pictures and boxes take that name none themselves.
+    /// Who draws the next commands: a component, or an engine service by name (a name that
+    /// lives as long as the program, like a literal), and the role the pictures and boxes take
+    /// that name none themselves.
     struct Drawer {
         const Component* component = nullptr;
-        std::string service;
+        std::string_view service;
         DrawCommand::Role role = DrawCommand::Role::Plain;
     };
     const Drawer& drawer() const { return drawer_; }
-    void setDrawer(Drawer drawer) { drawer_ = std::move(drawer); }
+    void setDrawer(const Drawer& drawer);
 
     /// The reference canvas of the UI widgets (the last UICanvas enabled), fitted to the
     /// screen; screen pixels when there is none.
@@ -48,14 +50,25 @@ class GuiSystem : public EngineSystem {
     void clearCanvas(UICanvas* canvas);
 
     /// The current engine's overlay service, or null when none is installed.
-    static GuiSystem* current();
+    static GuiSystem* current() {
+        return Engine::exists() ? Engine::current().system<GuiSystem>() : nullptr;
+    }
 
     /// The commands recorded for the current (or last) frame, in drawing order.
     const std::vector<DrawCommand>& commands() const { return commands_; }
+    /// Who drew one of those commands.
+    const DrawnBy& drawnBy(const DrawCommand& command) const { return drawnBy_[command.drawnBy]; }
     /// True between guiBegin and the next frame's start (GUI calls are taken).
     bool recording() const { return recording_; }
-    /// Appends a command with the current colour, matrix and drawer applied.
-    void record(DrawCommand&& command);
+    /// Appends a command, built in place: fill(DrawCommand&) sets what is drawn (with its own
+    /// colour and role; it records nothing itself), then the current colour, matrix and drawer
+    /// are applied.
+    template <class Fill>
+    void record(Fill&& fill) {
+        DrawCommand& command = commands_.emplace_back();
+        fill(command);
+        applyState(command);
+    }
     /// Overlay colour and matrix of the GUI facade.
     Color color() const { return color_; }
     void setColor(const Color& color) { color_ = color; }
@@ -78,9 +91,20 @@ class GuiSystem : public EngineSystem {
     UIButton* hoveredButton() const { return hovered_.get(); }
 
   private:
+    // Applies the current colour, matrix and drawer to a command just filled in.
+    void applyState(DrawCommand& command);
+    // The drawer's entry of the frame's drawer list, added when it first draws.
+    std::uint32_t drawnByNow() { return drawerEntry_ != kNoEntry ? drawerEntry_ : addDrawnBy(); }
+    std::uint32_t addDrawnBy();
+
     std::vector<DrawCommand> commands_;
-    // The frame before's commands: their path strings lend their storage to this frame's.
-    std::vector<DrawCommand> spare_;
+    // The frame's drawers are the first drawnByCount_ entries; the ones after keep their
+    // strings' storage for later frames.
+    std::vector<DrawnBy> drawnBy_;
+    std::size_t drawnByCount_ = 0;
+    // The current drawer's entry, or kNoEntry while it has drawn nothing since it took over.
+    static constexpr std::uint32_t kNoEntry = ~std::uint32_t{0};
+    std::uint32_t drawerEntry_ = kNoEntry;
     // In drawing order: the objects' creation order, then the order of components on an object.
     std::vector<ScreenTexture*> textures_;
     std::vector<ScreenText*> texts_;

@@ -25,7 +25,7 @@ int ScreenText::effectiveFontSize() const {
 }
 
 Rect ScreenText::overlayRect() const {
-    Vec2 size = textExtent(text, effectiveFontSize());
+    Vec2 size = measured_(text, effectiveFontSize());
     int column = static_cast<int>(anchor) % 3;  // left, centre, right
     int row = static_cast<int>(anchor) / 3;     // upper, middle, lower
     float top = static_cast<float>(Engine::current().screenHeight()) - pixelOffset.y;
@@ -33,8 +33,8 @@ Rect ScreenText::overlayRect() const {
             top - size.y * 0.5f * static_cast<float>(row), size.x, size.y};
 }
 
-void ScreenText::draw() const {
-    drawText(overlayRect(), text, effectiveFontSize(), anchor, color);
+void ScreenText::draw(GuiSystem& gui) const {
+    drawText(gui, overlayRect(), text, effectiveFontSize(), anchor, color);
 }
 
 void ScreenText::Reflect(TypeBuilder<ScreenText>& t) {

@@ -6,8 +6,11 @@
 #include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/gui/DrawCommand.h"
+#include "engine/gui/TextMetrics.h"
 
 namespace engine {
+
+class GuiSystem;
 
 /// Legacy screen text, drawn every frame while active and enabled at a pixel position with the
 /// origin bottom-left; anchor says which point of the text sits there.
@@ -32,10 +35,13 @@ class ScreenText : public Component {
     /// The text box in overlay pixels (origin top-left), from an estimated text extent.
     Rect overlayRect() const;
     /// Records the drawing (called by the overlay service).
-    void draw() const;
+    void draw(GuiSystem& gui) const;
 
     /// Registers the fields for scene data.
     static void Reflect(TypeBuilder<ScreenText>& t);
+
+  private:
+    mutable MeasuredText measured_;
 };
 
 }  // namespace engine

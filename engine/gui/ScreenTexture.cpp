@@ -27,17 +27,16 @@ bool ScreenTexture::HitTest(Vec2 screenPoint) const {
     return pixelInset.contains(screenPoint);
 }
 
-void ScreenTexture::draw() const {
-    GuiSystem* gui = GuiSystem::current();
-    if (!gui || !texture || color.a <= 0)
+void ScreenTexture::draw(GuiSystem& gui) const {
+    if (!texture || color.a <= 0)
         return;
-    DrawCommand c;
-    c.kind = DrawCommand::Kind::Picture;
-    c.rect = overlayRect();
-    c.texture = texture;
-    auto doubled = [](float v) { return std::clamp(2 * v, 0.0f, 1.0f); };
-    c.color = {doubled(color.r), doubled(color.g), doubled(color.b), doubled(color.a)};
-    gui->record(std::move(c));
+    gui.record([&](DrawCommand& c) {
+        c.kind = DrawCommand::Kind::Picture;
+        c.rect = overlayRect();
+        c.texture = texture;
+        auto doubled = [](float v) { return std::clamp(2 * v, 0.0f, 1.0f); };
+        c.color = {doubled(color.r), doubled(color.g), doubled(color.b), doubled(color.a)};
+    });
 }
 
 void ScreenTexture::Reflect(TypeBuilder<ScreenTexture>& t) {

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class GuiSystem;
+
 /// Legacy screen picture, drawn every frame while active and enabled: a picture in a pixel
 /// rectangle with the origin bottom-left. The tint follows the legacy convention: 0.5 grey is
 /// the picture unchanged, so the drawn colour is twice the tint (capped at 1); alpha 0 hides.
@@ -27,7 +29,7 @@ class ScreenTexture : public Component {
     /// True when a screen point (pixels, origin bottom-left) lies in the rectangle.
     bool HitTest(Vec2 screenPoint) const;
     /// Records the drawing (called by the overlay service).
-    void draw() const;
+    void draw(GuiSystem& gui) const;
 
     /// Registers the fields for scene data.
     static void Reflect(TypeBuilder<ScreenTexture>& t);

@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 // Without a font file: average advance 0.6 of the size, one size per line.
-Vec2 estimatedExtent(const std::string& text, int fontSize) {
+Vec2 estimatedExtent(std::string_view text, int fontSize) {
     int lines = 1, column = 0, widest = 0;
     for (unsigned char ch : text) {
         if (ch == '\n') {
@@ -25,12 +25,12 @@ Vec2 estimatedExtent(const std::string& text, int fontSize) {
 
 }  // namespace
 
-Vec2 textExtent(const std::string& text, int fontSize) {
+Vec2 textExtent(std::string_view text, int fontSize) {
     const FontFace& face = FontFace::overlay();
     return face.loaded() ? face.extent(text, fontSize) : estimatedExtent(text, fontSize);
 }
 
-int fittedFontSize(const std::string& text, int fontSize, Vec2 box) {
+int fittedFontSize(std::string_view text, int fontSize, Vec2 box) {
     int size = std::max(fontSize, 1);
     const Vec2 full = textExtent(text, size);
     if (full.x <= box.x && full.y <= box.y)
@@ -47,6 +47,25 @@ int fittedFontSize(const std::string& text, int fontSize, Vec2 box) {
         --size;
     }
     return size;
+}
+
+Vec2 MeasuredText::operator()(std::string_view text, int fontSize) {
+    if (fontSize_ == 0 || text != text_ || fontSize != fontSize_) {
+        text_ = text;
+        fontSize_ = fontSize;
+        extent_ = textExtent(text, fontSize);
+    }
+    return extent_;
+}
+
+int FittedFontSize::operator()(std::string_view text, int fontSize, Vec2 box) {
+    if (fitted_ == 0 || text != text_ || fontSize != fontSize_ || box != box_) {
+        text_ = text;
+        fontSize_ = fontSize;
+        box_ = box;
+        fitted_ = fittedFontSize(text, fontSize, box);
+    }
+    return fitted_;
 }
 
 }  // namespace engine

@@ -18,15 +18,15 @@ bool UIButton::pressable() const {
     return interactable && isActiveAndEnabled();
 }
 
-void UIButton::draw() const {
+void UIButton::draw(GuiSystem& gui, const CanvasLayout& layout) const {
     Color face = interactable ? color : Color{0.5f, 0.5f, 0.5f, color.a};
     // The button under the mouse lights up.
-    const GuiSystem* gui = GuiSystem::current();
-    if (interactable && gui && gui->hoveredButton() == this)
+    if (interactable && gui.hoveredButton() == this)
         face = {std::min(1.0f, face.r * 1.3f + 0.06f), std::min(1.0f, face.g * 1.3f + 0.06f),
                 std::min(1.0f, face.b * 1.3f + 0.06f), face.a};
-    drawPicture(overlayRect(), image, face, 1, text, screenFontSize(fontSize),
-                DrawCommand::Role::Button, screenBoxStyle());
+    const Rect area = overlayRect(layout);
+    drawPicture(gui, area, image, face, 1, DrawCommand::Role::Button, screenBoxStyle(layout));
+    drawCaption(gui, area, text, layout.fontSize(fontSize), captionFit_);
 }
 
 void UIButton::Reflect(TypeBuilder<UIButton>& t) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Assets.h"
+#include "engine/gui/TextMetrics.h"
 #include "engine/gui/UIBinding.h"
 #include "engine/gui/UIWidget.h"
 
@@ -33,10 +34,13 @@ class UIButton : public UIWidget {
     bool Press();
     /// True when a press would be taken.
     bool pressable() const;
-    void draw() const override;
+    void draw(GuiSystem& gui, const CanvasLayout& layout) const override;
 
     /// Registers the fields for scene data.
     static void Reflect(TypeBuilder<UIButton>& t);
+
+  private:
+    mutable FittedFontSize captionFit_;
 };
 
 }  // namespace engine

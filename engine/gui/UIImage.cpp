@@ -4,9 +4,9 @@
 
 namespace engine {
 
-void UIImage::draw() const {
-    drawPicture(overlayRect(), sprite, color, math::clamp01(fillAmount), "", 0,
-                DrawCommand::Role::Plain, screenBoxStyle());
+void UIImage::draw(GuiSystem& gui, const CanvasLayout& layout) const {
+    drawPicture(gui, overlayRect(layout), sprite, color, math::clamp01(fillAmount),
+                DrawCommand::Role::Plain, screenBoxStyle(layout));
 }
 
 void UIImage::Reflect(TypeBuilder<UIImage>& t) {

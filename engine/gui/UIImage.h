@@ -13,7 +13,7 @@ class UIImage : public UIWidget {
     /// Part shown from the left edge, 0..1 (bars).
     float fillAmount = 1;
 
-    void draw() const override;
+    void draw(GuiSystem& gui, const CanvasLayout& layout) const override;
 
     /// Registers the fields for scene data.
     static void Reflect(TypeBuilder<UIImage>& t);

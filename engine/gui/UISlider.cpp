@@ -16,16 +16,16 @@ float UISlider::normalizedValue() const {
     return math::clamp01((value - minValue) / (maxValue - minValue));
 }
 
-void UISlider::draw() const {
-    Rect area = overlayRect();
+void UISlider::draw(GuiSystem& gui, const CanvasLayout& layout) const {
+    Rect area = overlayRect(layout);
     // The track in the widget's corners; the fill with no edge of its own.
-    BoxStyle style = screenBoxStyle();
-    drawPicture(area, background, Color{0.2f, 0.2f, 0.2f, 0.6f}, 1, "", 0,
-                DrawCommand::Role::Slider, style);
+    BoxStyle style = screenBoxStyle(layout);
+    drawPicture(gui, area, background, Color{0.2f, 0.2f, 0.2f, 0.6f}, 1, DrawCommand::Role::Slider,
+                style);
     Rect filled = area;
     filled.width *= normalizedValue();
     style.outline = Color{0, 0, 0, 0};
-    drawPicture(filled, fill, color, 1, "", 0, DrawCommand::Role::Slider, style);
+    drawPicture(gui, filled, fill, color, 1, DrawCommand::Role::Slider, style);
 }
 
 void UISlider::Reflect(TypeBuilder<UISlider>& t) {

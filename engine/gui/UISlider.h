@@ -23,7 +23,7 @@ class UISlider : public UIWidget {
     void setValue(float newValue);
     /// Position of the value in the range, 0..1.
     float normalizedValue() const;
-    void draw() const override;
+    void draw(GuiSystem& gui, const CanvasLayout& layout) const override;
 
     /// Registers the fields for scene data.
     static void Reflect(TypeBuilder<UISlider>& t);

@@ -1,14 +1,13 @@
 #include "engine/gui/UIText.h"
 
-#include "engine/gui/TextMetrics.h"
 #include "engine/gui/UIDrawing.h"
 
 namespace engine {
 
-void UIText::draw() const {
+void UIText::draw(GuiSystem& gui, const CanvasLayout& layout) const {
     // A label keeps inside its rectangle: a text too long for it is drawn smaller.
-    const Rect area = overlayRect();
-    drawText(area, text, fittedFontSize(text, screenFontSize(fontSize), {area.width, area.height}),
+    const Rect area = overlayRect(layout);
+    drawText(gui, area, text, fit_(text, layout.fontSize(fontSize), {area.width, area.height}),
              alignment, color);
 }
 

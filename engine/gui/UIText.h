@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/gui/DrawCommand.h"
+#include "engine/gui/TextMetrics.h"
 #include "engine/gui/UIWidget.h"
 
 namespace engine {
@@ -17,10 +18,13 @@ class UIText : public UIWidget {
     /// Placement inside the rectangle.
     TextAnchor alignment = TextAnchor::MiddleCenter;
 
-    void draw() const override;
+    void draw(GuiSystem& gui, const CanvasLayout& layout) const override;
 
     /// Registers the fields for scene data.
     static void Reflect(TypeBuilder<UIText>& t);
+
+  private:
+    mutable FittedFontSize fit_;
 };
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/gui/GuiSystem.h"
 
@@ -19,28 +18,26 @@ void UIWidget::OnDisable() {
 }
 
 Rect UIWidget::screenRect() const {
+    if (GuiSystem* gui = GuiSystem::current())
+        return screenRect(gui->layout());
     Vec3 at = transform().position();
-    Rect laid{rect.x + at.x, rect.y + at.y, rect.width, rect.height};
-    GuiSystem* gui = GuiSystem::current();
-    return gui ? gui->layout().place(laid, anchorMin, anchorMax) : laid;
+    return {rect.x + at.x, rect.y + at.y, rect.width, rect.height};
 }
 
-int UIWidget::screenFontSize(int size) const {
-    GuiSystem* gui = GuiSystem::current();
-    return gui ? gui->layout().fontSize(size) : size;
+Rect UIWidget::screenRect(const CanvasLayout& layout) const {
+    Vec3 at = transform().position();
+    return layout.place({rect.x + at.x, rect.y + at.y, rect.width, rect.height}, anchorMin,
+                        anchorMax);
 }
 
-BoxStyle UIWidget::screenBoxStyle() const {
-    GuiSystem* gui = GuiSystem::current();
-    const float scale = gui ? gui->layout().scale : 1.0f;
+BoxStyle UIWidget::screenBoxStyle(const CanvasLayout& layout) const {
     // The edge line grows with the layout but stays visible on small screens.
-    return {cornerRadius * scale, outline, std::max(1.0f, 2.0f * scale)};
+    return {cornerRadius * layout.scale, outline, std::max(1.0f, 2.0f * layout.scale)};
 }
 
-Rect UIWidget::overlayRect() const {
-    Rect r = screenRect();
-    float screenHeight = static_cast<float>(Engine::current().screenHeight());
-    return {r.x, screenHeight - r.y - r.height, r.width, r.height};
+Rect UIWidget::overlayRect(const CanvasLayout& layout) const {
+    Rect r = screenRect(layout);
+    return {r.x, layout.screen.y - r.y - r.height, r.width, r.height};
 }
 
 void UIWidget::Reflect(TypeBuilder<UIWidget>& t) {

@@ -3,9 +3,12 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/gui/CanvasLayout.h"
 #include "engine/gui/DrawCommand.h"
 
 namespace engine {
+
+class GuiSystem;
 
 /// Base of the UI widgets: a rectangle (origin bottom-left) laid out on the widget's object:
 /// rect shifted by the world x and y of the object's position, so a panel moved by its spring
@@ -30,16 +33,16 @@ class UIWidget : public Component {
     void OnEnable() override;
     void OnDisable() override;
 
-    /// The rectangle on screen in pixels, origin bottom-left.
+    /// The rectangle on screen in pixels, origin bottom-left: in the overlay service's layout,
+    /// or in a given one.
     Rect screenRect() const;
+    Rect screenRect(const CanvasLayout& layout) const;
     /// The rectangle in overlay pixels, origin top-left.
-    Rect overlayRect() const;
-    /// A text size of the layout on screen.
-    int screenFontSize(int size) const;
+    Rect overlayRect(const CanvasLayout& layout) const;
     /// The corners and edge on screen.
-    BoxStyle screenBoxStyle() const;
-    /// Records this widget's drawing (called by the overlay service).
-    virtual void draw() const = 0;
+    BoxStyle screenBoxStyle(const CanvasLayout& layout) const;
+    /// Records this widget's drawing in the frame's layout (called by the overlay service).
+    virtual void draw(GuiSystem& gui, const CanvasLayout& layout) const = 0;
 
     /// Registers the fields for scene data.
     static void Reflect(TypeBuilder<UIWidget>& t);

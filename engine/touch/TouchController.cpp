@@ -6,7 +6,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/gui/CanvasLayout.h"
-#include "engine/gui/GUI.h"
 #include "engine/gui/GuiSystem.h"
 #include "engine/gui/TextMetrics.h"
 #include "engine/gui/UIDrawing.h"
@@ -68,33 +67,31 @@ void TouchController::UpdateController() {
     }
 }
 
-void TouchController::drawZone(const TouchZone& zone, const Rect& panel, float scale,
-                               int captionSize) const {
+void TouchController::drawZone(GuiSystem& gui, const TouchZone& zone, const Rect& panel,
+                               float scale, int captionSize) {
     const std::size_t i = static_cast<std::size_t>(zone.index);
     BoxStyle style;
     style.rounding = i < cornerRadius.size() ? cornerRadius[i] * scale : 0;
     style.outline = zone.pressed_ ? Color{edgeColor.r, edgeColor.g, edgeColor.b, 1} : edgeColor;
     style.outlineWidth = std::max(1.0f, 2 * scale);
-    drawPicture(panel, nullptr, zone.pressed_ ? pressedColor : releasedColor, 1, "", captionSize,
+    drawPicture(gui, panel, nullptr, zone.pressed_ ? pressedColor : releasedColor, 1,
                 DrawCommand::Role::Zone, style);
-    const Texture icon = i < zoneTextures.size() ? zoneTextures[i] : nullptr;
     // The icon in the upper half, the caption below it; without an icon the caption in the
     // middle.
     Rect caption = panel;
-    if (icon) {
+    if (i < zoneTextures.size() && zoneTextures[i]) {
         const float side = 0.44f * panel.height;
         drawPicture(
-            {panel.x + (panel.width - side) / 2, panel.y + 0.12f * panel.height, side, side}, icon,
-            Color{}, 1);
+            gui, {panel.x + (panel.width - side) / 2, panel.y + 0.12f * panel.height, side, side},
+            zoneTextures[i], Color{}, 1);
         caption = {panel.x, panel.y + 0.6f * panel.height, panel.width, 0.3f * panel.height};
     }
-    const Vec2 room{0.9f * caption.width, caption.height};
-    drawText(caption, zone.label, fittedFontSize(zone.label, captionSize, room),
-             TextAnchor::MiddleCenter, Color{});
+    drawCaption(gui, caption, zone.label, captionSize, captionFits_[i]);
 }
 
 void TouchController::DrawControls() {
-    if (!isActiveAndEnabled())
+    GuiSystem* gui = GuiSystem::current();
+    if (!gui || !isActiveAndEnabled())
         return;
     float screenWidth = static_cast<float>(Engine::current().screenWidth());
     float screenHeight = static_cast<float>(Engine::current().screenHeight());
@@ -103,22 +100,17 @@ void TouchController::DrawControls() {
         CanvasLayout::fit({TouchZoneLayout::kReferenceWidth, TouchZoneLayout::kReferenceHeight},
                           {screenWidth, screenHeight});
     const int captionSize = layout.fontSize(kCaptionSize);
-    Color before = GUI::color();
-    GuiSystem* gui = GuiSystem::current();
-    GuiSystem::Drawer drawer;
-    if (gui) {
-        drawer = gui->drawer();
-        gui->setDrawer({this, "", DrawCommand::Role::Plain});
-    }
-    GUI::setColor(Color{});
+    const Color before = gui->color();
+    const GuiSystem::Drawer drawer = gui->drawer();
+    gui->setDrawer({this, {}, DrawCommand::Role::Plain});
+    gui->setColor(Color{});
     for (const TouchZone& zone : zones_) {
         Rect r{zone.rect.x, screenHeight - zone.rect.y - zone.rect.height, zone.rect.width,
                zone.rect.height};
-        drawZone(zone, r, layout.scale, captionSize);
+        drawZone(*gui, zone, r, layout.scale, captionSize);
     }
-    GUI::setColor(before);
-    if (gui)
-        gui->setDrawer(drawer);
+    gui->setColor(before);
+    gui->setDrawer(drawer);
 }
 
 TouchZone* TouchController::GetZone(int index) {

@@ -7,10 +7,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/gui/TextMetrics.h"
 #include "engine/input/TouchZoneLayout.h"
 #include "engine/touch/TouchZone.h"
 
 namespace engine {
+
+class GuiSystem;
 
 /// The touch controls: five zones addressed by index, on the left of the screen 0 forward
 /// (upper) and 1 backward (lower), on the right 2 gun, 3 missile and 4 guided missile (bottom
@@ -63,8 +66,10 @@ class TouchController : public Component {
   private:
     bool validIndex(int index) const;
     void layOut();
-    void drawZone(const TouchZone& zone, const Rect& panel, float scale, int captionSize) const;
+    void drawZone(GuiSystem& gui, const TouchZone& zone, const Rect& panel, float scale,
+                  int captionSize);
     std::array<TouchZone, kZoneCount> zones_;
+    std::array<FittedFontSize, kZoneCount> captionFits_;
     std::vector<Vec2> points_;
 };
 

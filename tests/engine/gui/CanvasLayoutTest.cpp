@@ -146,12 +146,14 @@ TEST_F(UICanvasTest, CommandsNameWhoDrewThemAndWhatTheyAre) {
     label->text = "Hello";
     frames();
     ASSERT_EQ(commands().size(), 3u);
-    EXPECT_EQ(commands()[0].object, "Corner");
-    EXPECT_EQ(commands()[0].component, "UIButton");
+    const GuiSystem& gui = *engine.system<GuiSystem>();
+    EXPECT_EQ(gui.drawnBy(commands()[0]).object, "Corner");
+    EXPECT_EQ(gui.drawnBy(commands()[0]).component, "UIButton");
     EXPECT_EQ(commands()[0].role, DrawCommand::Role::Button);
     EXPECT_EQ(commands()[1].kind, DrawCommand::Kind::Text);
-    EXPECT_EQ(commands()[2].object, "Panel");
-    EXPECT_EQ(commands()[2].component, "UIText");
+    EXPECT_EQ(gui.drawnBy(commands()[1]).object, "Corner");
+    EXPECT_EQ(gui.drawnBy(commands()[2]).object, "Panel");
+    EXPECT_EQ(gui.drawnBy(commands()[2]).component, "UIText");
     EXPECT_EQ(commands()[2].role, DrawCommand::Role::Plain);
 }
 

@@ -69,8 +69,10 @@ TEST_F(GuiOverlayTest, EachFramesCommandsNameOnlyTheirOwnDrawers) {
     auto* b = engine.world().create("B")->AddComponent<Drawer>();
     auto drawers = [&] {
         std::vector<std::string> names;
-        for (const DrawCommand& c : commands())
-            names.push_back(c.object + "|" + c.component);
+        for (const DrawCommand& c : commands()) {
+            const DrawnBy& by = engine.system<GuiSystem>()->drawnBy(c);
+            names.push_back(by.object + "|" + std::string(by.component));
+        }
         return names;
     };
     const std::string aName = "A panel with a long name/The first drawer|" + a->typeName();
@@ -99,6 +101,36 @@ TEST_F(GuiOverlayTest, EachFramesCommandsNameOnlyTheirOwnDrawers) {
     EXPECT_EQ(drawers(),
               (std::vector<std::string>{"Dock/The first drawer|" + a->typeName(),
                                         "Dock/The first drawer|" + a->typeName(), bName}));
+}
+
+TEST_F(GuiOverlayTest, ADrawerDestroyedInTheFrameItDrewKeepsItsNameInThatFramesCommands) {
+    auto* panel = engine.world().create("Wreck panel");
+    auto* doomed = engine.world().create("Health bar")->AddComponent<Drawer>();
+    doomed->transform().SetParent(&panel->transform());
+    doomed->draw = [&] {
+        GUI::DrawTexture({0, 0, 1, 1}, picture());
+        engine::Destroy(panel);  // gone at the end of the frame, before anyone reads the list
+    };
+    auto* service = engine.world().create("Z")->AddComponent<Drawer>();
+    service->draw = [] {
+        // A service draws on behalf of a component and hands the overlay back.
+        GuiSystem* gui = GuiSystem::current();
+        const GuiSystem::Drawer before = gui->drawer();
+        gui->setDrawer({nullptr, "Service", DrawCommand::Role::Plain});
+        GUI::DrawTexture({0, 0, 2, 2}, picture());
+        gui->setDrawer(before);
+        GUI::DrawTexture({0, 0, 3, 3}, picture());
+    };
+    const std::string drawerType = doomed->typeName();
+    frames();
+    EXPECT_EQ(engine::GameObject::Find("Wreck panel"), nullptr);
+    const GuiSystem& gui = *engine.system<GuiSystem>();
+    ASSERT_EQ(commands().size(), 3u);
+    EXPECT_EQ(gui.drawnBy(commands()[0]).object, "Wreck panel/Health bar");
+    EXPECT_EQ(gui.drawnBy(commands()[0]).component, drawerType);
+    EXPECT_EQ(gui.drawnBy(commands()[1]).object, "");
+    EXPECT_EQ(gui.drawnBy(commands()[1]).component, "Service");
+    EXPECT_EQ(gui.drawnBy(commands()[2]).object, "Z");
 }
 
 TEST_F(GuiOverlayTest, RotationAboutAPivotAppliesToLaterDrawingsAndCancels) {
@@ -222,6 +254,25 @@ TEST_F(GuiOverlayTest, ScreenTextSitsAtItsBottomLeftOffsetByAnchor) {
         expectRect(commands()[0].rect,
                    {100 - c.across * box.x, 400 - c.down * box.y, box.x, box.y});
         EXPECT_EQ(commands()[0].text, "abcde");
+    }
+}
+
+TEST_F(GuiOverlayTest, ScreenTextIsMeasuredAgainWhenItsTextOrSizeChanges) {
+    auto* text = engine.world().create("Counter")->AddComponent<ScreenText>();
+    text->pixelOffset = {100, 200};
+    text->anchor = TextAnchor::UpperRight;
+    struct Step {
+        const char* text;
+        int fontSize;
+    };
+    for (const Step& step :
+         {Step{"9", 20}, Step{"10", 20}, Step{"10", 20}, Step{"10", 30}, Step{"9", 30}}) {
+        text->text = step.text;
+        text->fontSize = step.fontSize;
+        frames();
+        ASSERT_EQ(commands().size(), 1u);
+        const Vec2 box = textExtent(step.text, step.fontSize);
+        expectRect(commands()[0].rect, {100 - box.x, 400, box.x, box.y});
     }
 }
 

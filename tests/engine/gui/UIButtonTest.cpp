@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/gui/TextMetrics.h"
 #include "engine/gui/UIButton.h"
 #include "engine/gui/UIImage.h"
 #include "engine/gui/UISlider.h"
+#include "engine/gui/UIText.h"
 #include "tests/support/GuiTest.h"
 
 using namespace engine;
@@ -227,6 +229,35 @@ TEST_F(UIButtonTest, ImageSwapsItsPictureAndClampsItsFill) {
     image->sprite = Assets::texture("unlock");
     frames();
     EXPECT_EQ(commands()[0].texture->name, "unlock");
+}
+
+TEST_F(UIButtonTest, CaptionsAndLabelsFitAgainWhenTheirTextSizeOrBoxChanges) {
+    auto* b = button("Button", {0, 0, 200, 40});
+    auto* label = engine.world().create("Label")->AddComponent<UIText>();
+    label->rect = {0, 100, 200, 40};
+    struct Step {
+        const char* text;
+        int fontSize;
+        float width;
+    };
+    const char* longer = "A much longer caption";
+    const Step steps[] = {{"OK", 30, 200},   {longer, 30, 200}, {longer, 30, 200},
+                          {longer, 20, 200}, {longer, 20, 400}, {"OK", 20, 400}};
+    for (const Step& step : steps) {
+        b->text = label->text = step.text;
+        b->fontSize = label->fontSize = step.fontSize;
+        b->rect.width = label->rect.width = step.width;
+        frames();
+        ASSERT_EQ(commands().size(), 3u);  // the button's face and caption, then the label
+        // A caption keeps a margin of a tenth of the width; a label fills its rectangle.
+        EXPECT_EQ(commands()[1].fontSize,
+                  fittedFontSize(step.text, step.fontSize, {0.9f * step.width, 40}))
+            << step.text << " " << step.fontSize << " " << step.width;
+        EXPECT_EQ(commands()[2].fontSize,
+                  fittedFontSize(step.text, step.fontSize, {step.width, 40}))
+            << step.text << " " << step.fontSize << " " << step.width;
+    }
+    EXPECT_LT(fittedFontSize(longer, 30, {180, 40}), 30);  // the long text does not fit as asked
 }
 
 TEST_F(UIButtonTest, SliderFillFollowsTheValueWithinItsRange) {

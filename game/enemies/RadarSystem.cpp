@@ -74,9 +74,12 @@ engine::Vec2 RadarSystem::center() const {
 
 engine::Vec2 RadarSystem::ConvertToNavPosition(const engine::Vec3& position) const {
     const engine::GameObject* player = Player.get();
-    if (!player)
-        return {0, 0};
-    const engine::Vec3 d = position - player->transform().position();
+    return player ? navPosition(position, player->transform().position()) : engine::Vec2{0, 0};
+}
+
+engine::Vec2 RadarSystem::navPosition(const engine::Vec3& position,
+                                      const engine::Vec3& origin) const {
+    const engine::Vec3 d = position - origin;
     return {inposition.x + Size / 2 + d.x / Scale, inposition.y + Size / 2 - d.z / Scale};
 }
 
@@ -91,7 +94,7 @@ void RadarSystem::DrawNav(const std::vector<engine::GameObject*>& objects) const
         const engine::Vec3 position = object->transform().position();
         if (engine::math::distance(position, origin) > Distance * Scale)
             continue;
-        const engine::Vec2 p = ConvertToNavPosition(position);
+        const engine::Vec2 p = navPosition(position, origin);
         if (!(glm::length(p - c) + ringGUIWidth / 2 < Size / 2))
             continue;
         const float bw = ringGUIWidth / s;

@@ -66,6 +66,8 @@ class RadarSystem : public engine::Component {
 
   private:
     engine::Vec2 center() const;
+    // A world position in radar pixels, seen from the player's position origin.
+    engine::Vec2 navPosition(const engine::Vec3& position, const engine::Vec3& origin) const;
     engine::Vec2 inposition{0, 0};
     float ringGUIWidth = 0;
     float ringGUIHeight = 0;

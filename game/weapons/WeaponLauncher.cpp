@@ -75,18 +75,25 @@ void WeaponLauncher::Update() {
 }
 
 void WeaponLauncher::OnGUI() {
-    if (!Seeker)
+    if (!Seeker || !ShowHUD)
         return;
+    // The camera is looked up at the first mark, once for all of them.
+    const engine::Camera* camera = nullptr;
+    auto mark = [&](const engine::Transform& aimtarget, bool locked) {
+        if (!camera)
+            camera = &markCamera();
+        drawMark(*camera, aimtarget, locked);
+    };
     if (engine::GameObject* locked = target.get())
-        DrawTargetLockon(locked->transform(), true);
+        mark(locked->transform(), true);
     const Sight sight = sightNow();
     for (const std::string& tag : TargetTag) {
         for (engine::GameObject* o : engine::GameObject::FindGameObjectsWithTag(tag)) {
             if (o->destroyed())
                 continue;
-            if (sight.aimDot(*o) >= AimDirection - kMarkConeWidening &&
-                sight.distanceTo(*o) < DistanceLock)
-                DrawTargetLockon(o->transform(), false);
+            if (sight.distanceTo(*o) < DistanceLock &&
+                sight.aimDot(*o) >= AimDirection - kMarkConeWidening)
+                mark(o->transform(), false);
         }
     }
 }
@@ -119,10 +126,17 @@ void WeaponLauncher::Unlock() {
 }
 
 void WeaponLauncher::DrawTargetLockon(const engine::Transform& aimtarget, bool locked) {
-    if (!ShowHUD)
-        return;
-    const auto& camera = *engine::require(camTransform->gameObject().GetComponent<engine::Camera>(),
-                                          "the Camera of the launcher's camera transform");
+    if (ShowHUD)
+        drawMark(markCamera(), aimtarget, locked);
+}
+
+const engine::Camera& WeaponLauncher::markCamera() const {
+    return *engine::require(camTransform->gameObject().GetComponent<engine::Camera>(),
+                            "the Camera of the launcher's camera transform");
+}
+
+void WeaponLauncher::drawMark(const engine::Camera& camera, const engine::Transform& aimtarget,
+                              bool locked) const {
     const engine::Vec3 p = camera.WorldToScreenPoint(aimtarget.position());
     const engine::Texture& picture = locked ? TargetLockedTexture : TargetLockOnTexture;
     if (!picture)

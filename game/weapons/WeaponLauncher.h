@@ -12,7 +12,8 @@
 
 namespace engine {
 class AudioSource;
-}
+class Camera;
+}  // namespace engine
 
 namespace game {
 
@@ -97,6 +98,10 @@ class WeaponLauncher : public WeaponBase {
     static void Reflect(engine::TypeBuilder<WeaponLauncher>& t);
 
   private:
+    // The camera the lock marks are placed with (reported when missing), and one mark.
+    const engine::Camera& markCamera() const;
+    void drawMark(const engine::Camera& camera, const engine::Transform& aimtarget,
+                  bool locked) const;
     bool counterAllows() const;
     void napalmBurst();
     void mainVolley();

@@ -58,8 +58,7 @@ void stepLoneBody(BodyRecord& b, btScalar step) {
     }
     rb.updateDeactivation(step);
     if (!rb.wantsSleeping()) {
-        if (rb.getActivationState() != DISABLE_DEACTIVATION &&
-            rb.getActivationState() != ACTIVE_TAG)
+        if (rb.getActivationState() != DISABLE_DEACTIVATION)
             rb.setActivationState(ACTIVE_TAG);
     } else {
         if (rb.getActivationState() == ACTIVE_TAG)

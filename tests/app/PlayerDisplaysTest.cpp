@@ -202,7 +202,7 @@ TEST_F(PlayerDisplays, RocketFlashIsRedAtTheEdgesOnScreen) {
             writeScript(missionStart(1) + "frames 30\n" + hit + "frames 2\n");
         std::string err;
         EXPECT_EQ(runRotorfall(dir,
-                               "--seed 1 --data-root '" + std::string(RF_DATA_DIR) +
+                               "--seed 1 --dt 0.0166667 --data-root '" + std::string(RF_DATA_DIR) +
                                    "' --scene 'main menu' --ads scripted --script '" + script +
                                    "' --screenshot '" + file + "'",
                                err),
@@ -222,7 +222,7 @@ TEST_F(PlayerDisplays, RocketFlashIsRedAtTheEdgesOnScreen) {
         SCOPED_TRACE(testing::Message() << x << "," << y);
         EXPECT_TRUE(reddened(hit.at(x, y), calm.at(x, y)));
     }
-    // The middle moves a little with the flight between the two runs, but is not lit.
+    // Both runs step the same frame time, so only the flash tells them apart.
     EXPECT_TRUE(near(hit.at(640, 360), calm.at(640, 360), 30)) << "the middle stays clear";
 }
 

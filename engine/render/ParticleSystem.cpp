@@ -45,6 +45,9 @@ void ParticleSystem::Clear() {
 }
 
 void ParticleSystem::Emit(int count) {
+    // Update drops every particle of a run that draws nothing: none is made there at all.
+    if (Engine::exists() && !Engine::current().sceneDrawn())
+        return;
     for (int i = 0; i < count && particleCount() < maxParticles; ++i)
         emitOne();
 }

@@ -90,4 +90,17 @@ TEST_F(ParticleSystemTest, KeepsNoParticlesWhileNothingDrawsTheScene) {
     EXPECT_NEAR(smoke->particleCount(), 60, 1);
 }
 
+TEST_F(ParticleSystemTest, ABurstMakesNoParticleWhileNothingDrawsTheScene) {
+    engine.setSceneDrawn(false);
+    auto* flash = engine.world().create("Flash");
+    auto* burst = flash->AddComponent<ParticleSystem>();
+    burst->burst = 20;
+    burst->Stop();
+    burst->Play();
+    EXPECT_TRUE(burst->isPlaying());
+    EXPECT_EQ(burst->particleCount(), 0);
+    burst->Emit(5);
+    EXPECT_EQ(burst->particleCount(), 0);
+}
+
 }  // namespace

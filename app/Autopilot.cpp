@@ -140,15 +140,14 @@ engine::Vec3 Autopilot::leadPoint(engine::GameObject& target, float distance) {
 engine::GameObject* Autopilot::nearestEnemy(const engine::Vec3& from) const {
     engine::GameObject* nearest = nullptr;
     float best = 0;
-    for (engine::GameObject* enemy : engine_.world().findWithTag("Enemy")) {
-        if (enemy->destroyed())
-            continue;
-        const float d = engine::math::distance(from, enemy->transform().position());
+    engine_.world().visitWithTag("Enemy", [&](engine::GameObject& enemy) {
+        const float d = engine::math::distance(from, enemy.transform().position());
         if (!nearest || d < best) {
-            nearest = enemy;
+            nearest = &enemy;
             best = d;
         }
-    }
+        return false;
+    });
     return nearest;
 }
 

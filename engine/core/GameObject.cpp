@@ -157,8 +157,7 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
-    auto found = Engine::current().world().findWithTag(tag);
-    return found.empty() ? nullptr : found.front();
+    return Engine::current().world().visitWithTag(tag, [](const GameObject&) { return true; });
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {

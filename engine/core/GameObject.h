@@ -77,6 +77,15 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
         }
         return nullptr;
     }
+    /// First component of type T (or derived) that pick(component) accepts, or null.
+    template <class T, class Pick>
+    T* findComponent(Pick&& pick) const {
+        for (const auto& c : components_) {
+            if (auto* t = as<T>(c.get()); t && !c->destroyed_ && pick(*t))
+                return t;
+        }
+        return nullptr;
+    }
     /// Every component of type T (or derived).
     template <class T>
     std::vector<T*> GetComponents() const {
@@ -144,12 +153,14 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     void refreshActive(bool notify);
     void forgetPath();
     /// The component as a T, or null. A component of exactly that type is told by its type record
-    /// alone, without the search of a cast.
+    /// alone, without the search of a cast; so is any other component when T is final.
     template <class T>
     static T* as(Component* c) {
         if constexpr (std::is_base_of_v<Component, T>) {
             if (&typeid(*c) == &typeid(T))
                 return static_cast<T*>(c);
+            if constexpr (std::is_final_v<T>)
+                return nullptr;
         }
         return dynamic_cast<T*>(c);
     }

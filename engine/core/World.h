@@ -53,6 +53,11 @@ class World {
     GameObject* findIncludingInactive(std::string_view nameOrPath) const;
     /// Every active object with the tag, in creation order (costs the tagged objects only).
     std::vector<GameObject*> findWithTag(std::string_view tag) const;
+    /// Calls visit(object) for every active object with the tag, in creation order, without
+    /// building a list; stops at the first call that returns true and gives that object (null
+    /// when none did). visit must not create or retag objects.
+    template <class Visit>
+    GameObject* visitWithTag(std::string_view tag, Visit&& visit) const;
     /// Number of active objects with the tag.
     int countWithTag(std::string_view tag) const;
     /// Every object (active or not) in creation order.
@@ -147,6 +152,18 @@ void DontDestroyOnLoad(GameObject* object);
 GameObject* Instantiate(const Template& templ, const Vec3& position, const Quat& rotation);
 /// Spawns a copy of a template under a parent at its local origin.
 GameObject* Instantiate(const Template& templ, Transform* parent);
+
+template <class Visit>
+GameObject* World::visitWithTag(std::string_view tag, Visit&& visit) const {
+    auto it = tagIndex_.find(tag);
+    if (it == tagIndex_.end())
+        return nullptr;
+    for (GameObject* object : it->second) {
+        if (object->activeInHierarchy_ && !object->destroyed_ && visit(*object))
+            return object;
+    }
+    return nullptr;
+}
 
 template <class F>
 void World::guarded(const Component& c, const char* what, F&& fn) {

@@ -35,13 +35,13 @@ void Camera::Reflect(TypeBuilder<Camera>& t) {
 Camera* Camera::main() {
     if (!Engine::exists())
         return nullptr;
-    for (GameObject* object : Engine::current().world().findWithTag("MainCamera")) {
-        for (Camera* camera : object->GetComponents<Camera>()) {
-            if (camera->isActiveAndEnabled())
-                return camera;
-        }
-    }
-    return nullptr;
+    Camera* found = nullptr;
+    Engine::current().world().visitWithTag("MainCamera", [&](const GameObject& object) {
+        found =
+            object.findComponent<Camera>([](const Camera& c) { return c.isActiveAndEnabled(); });
+        return found != nullptr;
+    });
+    return found;
 }
 
 int Camera::pixelWidth() const {

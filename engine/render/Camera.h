@@ -10,7 +10,7 @@ namespace engine {
 /// A view into the scene: projection settings and the math between world and screen. Screen
 /// points are pixels with the origin bottom-left; their z is the distance in front of the
 /// camera along its view axis (negative behind it). The screen size comes from Screen.
-class Camera : public Component {
+class Camera final : public Component {
   public:
     /// Vertical field of view in degrees (perspective).
     float fieldOfView = 60;

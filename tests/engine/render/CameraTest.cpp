@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace engine {
 namespace {
@@ -99,6 +100,23 @@ TEST_F(CameraTest, MainIsTheEnabledCameraOnAnActiveTaggedObject) {
     EXPECT_EQ(Camera::main(), camera);
     camera->gameObject().setTag("Untagged");
     EXPECT_EQ(Camera::main(), nullptr);
+}
+
+TEST_F(CameraTest, MainIsTheFirstEnabledCameraOfTheFirstTaggedObject) {
+    GameObject* rig = engine.world().create("Rig");
+    rig->setTag("MainCamera");
+    rig->AddComponent<ParticleSystem>();
+    Camera* off = rig->AddComponent<Camera>();
+    Camera* on = rig->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), camera);  // the older tagged object comes first
+    camera->gameObject().SetActive(false);
+    off->setEnabled(false);
+    EXPECT_EQ(Camera::main(), on);
+    off->setEnabled(true);
+    EXPECT_EQ(Camera::main(), off);
+    Destroy(off);
+    engine.frame(1.0f / 60.0f);
+    EXPECT_EQ(Camera::main(), on);
 }
 
 TEST_F(CameraTest, ProjectionMatrixPutsTheNearAndFarPlanesAtTheDepthLimits) {

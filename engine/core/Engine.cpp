@@ -26,6 +26,7 @@ Engine::Engine() : world_(std::make_unique<World>()), previous_(current_) {
 Engine::~Engine() {
     // Objects go first: their OnDisable/OnDestroy may still reach the services and the clock.
     world_->clearAll();
+    guiWatchers_.clear();
     systems_.clear();
     lookups_.clear();
     world_.reset();
@@ -115,7 +116,7 @@ void Engine::frame(float realDelta) {
     for (auto& s : systems_)
         s->guiBegin();
     world_->runOnGUI([this](Component& c) {
-        for (auto& s : systems_)
+        for (EngineSystem* s : guiWatchers_)
             s->beforeOnGUI(c);
     });
     for (auto& s : systems_)

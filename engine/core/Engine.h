@@ -27,6 +27,8 @@ class EngineSystem {
     /// Step 5, before each component's OnGUI (the overlay resets its colour and rotation and
     /// notes who draws).
     virtual void beforeOnGUI(Component& component) { (void)component; }
+    /// True for a service whose beforeOnGUI does something: only those are called.
+    virtual bool watchesOnGUI() const { return false; }
     /// Step 6, after destructions and a scene load.
     virtual void frameEnd() {}
     /// The objects of the scene were destroyed for a scene change.
@@ -118,6 +120,8 @@ class Engine {
     template <class T>
     T* addSystem(std::unique_ptr<T> system) {
         T* raw = system.get();
+        if (raw->watchesOnGUI())
+            guiWatchers_.push_back(raw);
         systems_.push_back(std::move(system));
         lookups_.clear();
         return raw;
@@ -185,6 +189,7 @@ class Engine {
     InputState input_;
     InputBackend* inputBackend_ = nullptr;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    std::vector<EngineSystem*> guiWatchers_;     // the services whose beforeOnGUI does something
     mutable std::vector<SystemLookup> lookups_;  // by detail::systemSlot
     SceneSource* sceneSource_ = nullptr;
     TemplateSource* templateSource_ = nullptr;

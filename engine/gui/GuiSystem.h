@@ -30,6 +30,7 @@ class GuiSystem : public EngineSystem {
     /// Each OnGUI starts with a white overlay and no rotation; its drawings are the
     /// component's.
     void beforeOnGUI(Component& component) override;
+    bool watchesOnGUI() const override { return true; }
 
     /// Who draws the next commands: a component, or an engine service by name (a name that
     /// lives as long as the program, like a literal), and the role the pictures and boxes take

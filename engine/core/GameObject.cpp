@@ -107,13 +107,17 @@ void GameObject::attach(std::shared_ptr<Component> component, std::uint32_t hook
 
 Component* GameObject::AddComponent(std::string_view typeName) {
     const TypeInfo* info = TypeRegistry::global().find(typeName);
-    if (!info || !info->create)
+    return info ? AddComponent(*info) : nullptr;
+}
+
+Component* GameObject::AddComponent(const TypeInfo& type) {
+    if (!type.create)
         return nullptr;
-    std::shared_ptr<Component> component = info->create();
+    std::shared_ptr<Component> component = type.create();
     Component* raw = component.get();
     component->owner_ = this;
-    component->hooks_ = info->hooks;
-    component->type_ = info;
+    component->hooks_ = type.hooks;
+    component->type_ = &type;
     components_.push_back(std::move(component));
     world_.componentAttached(*raw);
     return raw;

@@ -68,6 +68,8 @@ class GameObject : public std::enable_shared_from_this<GameObject> {
     }
     /// Adds a registered component type by name; null when the name is unknown.
     Component* AddComponent(std::string_view typeName);
+    /// Adds a component of a registered type; null when the type is abstract.
+    Component* AddComponent(const TypeInfo& type);
     /// First component of type T (or derived), or null.
     template <class T>
     T* GetComponent() const {

@@ -18,7 +18,7 @@ GameObject* SceneBuilder::create(const ObjectSpec& spec, Transform* parent) {
     transform.setLocalScale(spec.scale);
     built_[&spec] = object;
     for (const ComponentSpec& component : spec.components)
-        components_.push_back(object->AddComponent(component.type->name));
+        components_.push_back(object->AddComponent(*component.type));
     for (const ObjectSpec& child : spec.children)
         create(child, &transform);
     return object;

@@ -64,6 +64,7 @@ void Autopilot::frameEnd() {
         // A new gunship sampled this frame's tilt as its neutral in its start hook.
         neutral_ = engine_.input().acceleration;
         nextGuided_ = 0;
+        indicator_ = ship->GetComponent<game::Indicator>();
     }
     gunship_ = ship;
     // No gunship, or the game is frozen (start panel, pause, continue offer): nothing to fly.
@@ -88,7 +89,7 @@ void Autopilot::fly(game::PlayerControl& gunship) {
     const engine::Vec3 to = target->transform().position() - ship.position();
     const float distance = engine::math::length(to);
     const float horizontal = std::hypot(to.x, to.z);
-    const Aim aim = aimRay(gunship.gameObject());
+    const Aim aim = aimRay(ship);
     const engine::Vec3 targetPosition = leadPoint(*target, distance);
     const bool engaging = distance < kGunRange;
     // Far off, the nose goes to the target; in range, the aim ray (the camera turns with the
@@ -151,15 +152,15 @@ engine::GameObject* Autopilot::nearestEnemy(const engine::Vec3& from) const {
     return nearest;
 }
 
-Autopilot::Aim Autopilot::aimRay(const engine::GameObject& gunship) const {
+Autopilot::Aim Autopilot::aimRay(const engine::Transform& ship) const {
     // The launchers aim along the camera's ray through the crosshair focus.
-    const auto* indicator = gunship.GetComponent<game::Indicator>();
+    const game::Indicator* indicator = indicator_.get();
     if (const engine::Camera* camera = engine::Camera::main(); camera && indicator) {
         const engine::Ray ray =
             camera->ScreenPointToRay(engine::Vec3(indicator->focus.x, indicator->focus.y, 0));
         return {ray.origin, engine::math::normalized(ray.direction)};
     }
-    return {gunship.transform().position(), gunship.transform().forward()};
+    return {ship.position(), ship.forward()};
 }
 
 float Autopilot::pitchCommand(const engine::Transform& ship, const Aim& aim,

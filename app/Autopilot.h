@@ -9,8 +9,9 @@
 #include "engine/input/ScriptedInput.h"
 
 namespace game {
+class Indicator;
 class PlayerControl;
-}
+}  // namespace game
 
 namespace app {
 
@@ -67,7 +68,7 @@ class Autopilot : public engine::EngineSystem {
     void fly(game::PlayerControl& gunship);
     engine::Vec3 leadPoint(engine::GameObject& target, float distance);
     engine::GameObject* nearestEnemy(const engine::Vec3& from) const;
-    Aim aimRay(const engine::GameObject& gunship) const;
+    Aim aimRay(const engine::Transform& ship) const;
     float pitchCommand(const engine::Transform& ship, const Aim& aim, const engine::Vec3& target,
                        bool engaging) const;
     void setZone(int index, bool held);
@@ -77,6 +78,7 @@ class Autopilot : public engine::EngineSystem {
     engine::ScriptedInput& input_;
     bool enabled_ = false;
     engine::Ref<game::PlayerControl> gunship_;
+    engine::Ref<game::Indicator> indicator_;  // the gunship's aiming focus, found when it is taken
     engine::Ref<engine::GameObject> target_;
     engine::Vec3 neutral_{0, 0, -1};
     engine::Ref<engine::GameObject> tracked_;

@@ -57,8 +57,8 @@ float Camera::aspect() const {
 }
 
 Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
-    Vec4 view = viewMatrix() * Vec4(world, 1);
-    Vec4 clip = projectionMatrix() * view;
+    Vec4 view = keptView() * Vec4(world, 1);
+    Vec4 clip = keptProjection(aspect()) * view;
     float w = std::abs(clip.w) < 1e-7f ? 1e-7f : clip.w;
     return Vec3(clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, view.z);
 }
@@ -95,6 +95,14 @@ Ray Camera::ScreenPointToRay(const Vec3& screen) const {
 }
 
 Mat4 Camera::viewMatrix() const {
+    return keptView();
+}
+
+Mat4 Camera::projectionMatrix(float aspectRatio) const {
+    return keptProjection(aspectRatio);
+}
+
+const Mat4& Camera::keptView() const {
     ViewInputs now{transform().position(), transform().rotation()};
     if (!viewKept_ || !cameraSameBits(now, viewInputs_)) {
         Mat4 pose = glm::translate(Mat4(1), now.position) * glm::mat4_cast(now.rotation);
@@ -105,7 +113,7 @@ Mat4 Camera::viewMatrix() const {
     return view_;
 }
 
-Mat4 Camera::projectionMatrix(float aspectRatio) const {
+const Mat4& Camera::keptProjection(float aspectRatio) const {
     ProjectionInputs now{fieldOfView,      nearClipPlane, farClipPlane,
                          orthographicSize, aspectRatio,   orthographic ? 1.0f : 0.0f};
     if (!projectionKept_ || !cameraSameBits(now, projectionInputs_)) {

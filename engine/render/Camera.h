@@ -69,6 +69,8 @@ class Camera final : public Component {
     struct ProjectionInputs {
         float fieldOfView, nearClipPlane, farClipPlane, orthographicSize, aspect, orthographic;
     };
+    const Mat4& keptView() const;
+    const Mat4& keptProjection(float aspectRatio) const;
     Mat4 buildProjection(float aspectRatio) const;
     mutable ViewInputs viewInputs_;
     mutable Mat4 view_{1};

@@ -56,9 +56,11 @@ GameObject* World::create(const std::string& name) {
     return object;
 }
 
-GameObject* World::createInactive(const std::string& name, Transform* parent, bool active) {
+GameObject* World::createInactive(const std::string& name, Transform* parent, bool active,
+                                  const std::string& tag) {
     auto object = std::make_shared<GameObject>(*this, name, nextCreationIndex_++);
     GameObject* raw = object.get();
+    raw->tag_ = tag;
     raw->activeSelf_ = active;
     raw->awaitingAwaken_ = true;
     objects_.push_back(std::move(object));

@@ -29,9 +29,10 @@ class World {
 
     /// Creates an empty active root object (at the origin).
     GameObject* create(const std::string& name);
-    /// Creates an object with parent (null: root) and its active flag, for building a scene or
-    /// template: hooks of the components added to it wait until awaken() is called on its root.
-    GameObject* createInactive(const std::string& name, Transform* parent, bool active);
+    /// Creates an object with parent (null: root), its active flag and tag, for building a scene
+    /// or template: hooks of the components added to it wait until awaken() is called on its root.
+    GameObject* createInactive(const std::string& name, Transform* parent, bool active,
+                               const std::string& tag = "Untagged");
     /// Runs Awake and OnEnable of the objects (and their subtrees) that are active: the step
     /// after a scene or template was built.
     void awaken(const std::vector<GameObject*>& roots);

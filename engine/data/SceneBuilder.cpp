@@ -8,9 +8,7 @@ SceneBuilder::SceneBuilder(World& world, TemplateProvider& templates)
     : world_(world), templates_(templates) {}
 
 GameObject* SceneBuilder::create(const ObjectSpec& spec, Transform* parent) {
-    GameObject* object = world_.createInactive(spec.name, parent, spec.active);
-    if (spec.tag != object->tag())
-        object->setTag(spec.tag);
+    GameObject* object = world_.createInactive(spec.name, parent, spec.active, spec.tag);
     object->setLayer(spec.layer);
     Transform& transform = object->transform();
     transform.setLocalPosition(spec.position);

@@ -55,6 +55,22 @@ TEST_F(TagIndexTest, DestroysInABigSceneLeaveExactlyTheOthersInCreationOrder) {
     EXPECT_EQ(namesWithTag("Enemy")[0], "P2");
 }
 
+TEST_F(TagIndexTest, ObjectsBuiltWithATagStandInCreationOrderWithRetaggedOnes) {
+    World& world = engine.world();
+    GameObject* first = world.create("First");
+    GameObject* built = world.createInactive("Built", nullptr, true, "Enemy");
+    GameObject* inactive = world.createInactive("Hidden", nullptr, false, "Enemy");
+    world.awaken({built, inactive});
+    first->setTag("Enemy");
+    EXPECT_EQ(built->tag(), "Enemy");
+    EXPECT_EQ(namesWithTag("Enemy"), (std::vector<std::string>{"First", "Built"}));
+    EXPECT_EQ(namesWithTag("Untagged"), std::vector<std::string>{});
+    inactive->SetActive(true);
+    EXPECT_EQ(namesWithTag("Enemy"), (std::vector<std::string>{"First", "Built", "Hidden"}));
+    EXPECT_EQ(GameObject::FindWithTag("Enemy"), first);
+    EXPECT_EQ(GameObject::FindWithTag("Nothing"), nullptr);
+}
+
 TEST_F(TagIndexTest, AnObjectDestroyedThisFrameIsNoLongerFoundByTagOnceGone) {
     GameObject* a = engine.world().create("A");
     GameObject* b = engine.world().create("B");

@@ -90,9 +90,11 @@ void World::awaken(const std::vector<GameObject*>& roots) {
         return a->creationIndex_ < b->creationIndex_;
     });
     for (GameObject* object : built) {
-        auto components = object->components_;
-        for (const auto& c : components)
-            componentActivated(*c);
+        // A hook may add components (they run their own at once): only the ones here now are
+        // walked, by index as the list may grow. Components leave the list only at compaction.
+        const std::size_t count = object->components_.size();
+        for (std::size_t i = 0; i < count; ++i)
+            componentActivated(*object->components_[i]);
     }
 }
 

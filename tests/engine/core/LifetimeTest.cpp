@@ -130,4 +130,26 @@ TEST_F(LifetimeTest, BuiltObjectsWaitForAwakenAndInactiveOnesWaitForActivation) 
     EXPECT_EQ(journal.back(), "hidden.OnEnable");
 }
 
+// Adds a second recorder to its own object when it awakes.
+class Grower : public testsupport::Recorder {
+  public:
+    void Awake() override {
+        Recorder::Awake();
+        gameObject().AddComponent<testsupport::Recorder>();  // notes as "r", at once
+    }
+};
+
+TEST_F(LifetimeTest, AComponentAddedByAnAwakeDuringAwakenRunsItsHooksOnce) {
+    auto* root = engine.world().createInactive("Root", nullptr, true);
+    auto* grower = root->AddComponent<Grower>();
+    grower->label = "grower";
+    auto* last = root->AddComponent<testsupport::Recorder>();
+    last->label = "last";
+    engine.world().awaken({root});
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"grower.Awake", "r.Awake", "r.OnEnable", "grower.OnEnable",
+                                        "last.Awake", "last.OnEnable"}));
+    EXPECT_EQ(root->components().size(), 3u);
+}
+
 }  // namespace

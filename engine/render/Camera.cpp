@@ -20,6 +20,15 @@ bool cameraSameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
+// m * v in glm's own order of operations, (c0 x + c1 y) + (c2 z + c3 w) for each row, so the
+// bits are the same; written out, it inlines where glm's product is a chain of calls.
+Vec4 cameraTimes(const Mat4& m, const Vec4& v) {
+    Vec4 r;
+    for (int i = 0; i < 4; ++i)
+        r[i] = (m[0][i] * v.x + m[1][i] * v.y) + (m[2][i] * v.z + m[3][i] * v.w);
+    return r;
+}
+
 }  // namespace
 
 void Camera::Reflect(TypeBuilder<Camera>& t) {
@@ -57,8 +66,8 @@ float Camera::aspect() const {
 }
 
 Vec3 Camera::WorldToViewportPoint(const Vec3& world) const {
-    Vec4 view = keptView() * Vec4(world, 1);
-    Vec4 clip = keptProjection(aspect()) * view;
+    Vec4 view = cameraTimes(keptView(), Vec4(world, 1));
+    Vec4 clip = cameraTimes(keptProjection(aspect()), view);
     float w = std::abs(clip.w) < 1e-7f ? 1e-7f : clip.w;
     return Vec3(clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, view.z);
 }

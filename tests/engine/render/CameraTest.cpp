@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -32,6 +35,24 @@ TEST_F(CameraTest, PointOnTheViewAxisProjectsToTheScreenCentre) {
     EXPECT_NEAR(screen.x, 400, 1e-2f);
     EXPECT_NEAR(screen.y, 240, 1e-2f);
     EXPECT_NEAR(screen.z, 50, 1e-3f);
+}
+
+TEST_F(CameraTest, ViewportPointsAreTheMatrixProductsToTheLastBit) {
+    camera->transform().setEulerAngles(Vec3(12.5f, 33.3f, -4.1f));
+    for (bool orthographic : {false, true}) {
+        camera->orthographic = orthographic;
+        for (Vec3 world : {Vec3(1.1f, 2.2f, 3.3f), Vec3(-417.3f, 0.01f, 95.7f),
+                           Vec3(3e4f, -2e3f, 7.77f), Vec3(0, 10, -20)}) {
+            Vec4 view = camera->viewMatrix() * Vec4(world, 1);
+            Vec4 clip = camera->projectionMatrix() * view;
+            float w = std::abs(clip.w) < 1e-7f ? 1e-7f : clip.w;
+            Vec3 expected(clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, view.z);
+            Vec3 got = camera->WorldToViewportPoint(world);
+            EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0)
+                << "orthographic " << orthographic << " at " << world.x << " " << world.y << " "
+                << world.z;
+        }
+    }
 }
 
 TEST_F(CameraTest, ScreenAxesFollowTheCamerasRightAndUp) {

@@ -10,10 +10,10 @@
 
 namespace {
 
+using nlohmann::json;
 using testsupport::AppCounter;
 using testsupport::fixture;
 using testsupport::RunnerTest;
-using nlohmann::json;
 
 TEST_F(RunnerTest, FramesSecondsAndFrameTime) {
     start();

@@ -8,9 +8,9 @@
 
 namespace {
 
+using nlohmann::json;
 using testsupport::fixture;
 using testsupport::RunnerTest;
-using nlohmann::json;
 
 /// Runs over the map-scene fixture with the driver and the gunship.
 class GameplayRunTest : public RunnerTest {

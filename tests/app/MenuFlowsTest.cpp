@@ -15,8 +15,8 @@
 
 namespace {
 
-using testsupport::BinaryRunTest;
 using nlohmann::json;
+using testsupport::BinaryRunTest;
 
 /// The main menu of the game's own scenes as a player meets it: the stored settings, the
 /// selection and its lock images, the switches, the exit dialog and the ads, driven headless by

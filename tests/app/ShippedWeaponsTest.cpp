@@ -15,8 +15,8 @@
 
 namespace {
 
-using testsupport::BinaryRunTest;
 using nlohmann::json;
+using testsupport::BinaryRunTest;
 
 /// The shipped map whose gunship carries the pods as well as the three launchers.
 constexpr const char* kRangeMap = "sea_2.json";

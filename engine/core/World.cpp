@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 
 #include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
@@ -527,14 +528,14 @@ void World::compactLists() {
     touched_.erase(std::unique(touched_.begin(), touched_.end()), touched_.end());
     // Each ended tag with its oldest ended object.
     std::vector<std::pair<std::string_view, std::uint64_t>> endedTags;
-    std::uint64_t oldestEnded = 0;
+    std::uint64_t oldestEnded = std::numeric_limits<std::uint64_t>::max();  // none ended yet
     for (GameObject* object : touched_) {
         std::erase_if(object->components_,
                       [](const std::shared_ptr<Component>& c) { return c->destroyed(); });
         if (!object->destroyed_)
             continue;
         const std::uint64_t index = object->creationIndex_;
-        oldestEnded = oldestEnded == 0 ? index : std::min(oldestEnded, index);
+        oldestEnded = std::min(oldestEnded, index);
         auto tag = std::find_if(endedTags.begin(), endedTags.end(),
                                 [&](const auto& e) { return e.first == object->tag_; });
         if (tag == endedTags.end())
@@ -551,7 +552,7 @@ void World::compactLists() {
         if (auto it = tagIndex_.find(tag); it != tagIndex_.end())
             eraseFromCreation(it->second, oldest, ended);
     }
-    if (oldestEnded != 0)
+    if (oldestEnded != std::numeric_limits<std::uint64_t>::max())
         eraseFromCreation(objects_, oldestEnded, ended);
 }
 
